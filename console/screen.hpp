@@ -54,6 +54,9 @@ class Screen {
   bool CursorVisible() const { return cursor_visible_; }
   int CursorColumn() const { return cursor_x_; }
   int CursorRow() const { return cursor_y_; }
+  using Row = std::array<Cell, kColumns>;
+  Row SaveRow(int row) const;
+  void RestoreRow(int row, const Row& cells);
   // The text of one row as UTF-8, trailing blanks removed.
   std::string RowText(int row) const;
   // Every row joined by '\n', trailing blanks of each row removed.

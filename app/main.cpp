@@ -1,0 +1,66 @@
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include "app/program.hpp"
+#include "console/signals.hpp"
+#include "console/terminal_backend.hpp"
+#include "shell/runtime_error.hpp"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Uso: quorva [--help | --version]\n"
+    "\n"
+    "Programma di matematica finanziaria a tutto schermo (80x25): capitalizzazione\n"
+    "composta e tassi equivalenti, rendite costanti, piani di ammortamento francesi e\n"
+    "italiani. I risultati si stampano con lp o si aggiungono a uscita.txt e\n"
+    "listato.txt nella cartella corrente (code page 437, righe CR LF).\n"
+    "\n"
+    "Ambiente: TEMP, prefisso dei file temporanei stampa.tmp e listato.tmp, usato\n"
+    "così com'è (senza separatore aggiunto).\n";
+
+int RunInTerminal() {
+  quorva::shell::SpoolerPrinter printer;
+  quorva::shell::OutputFiles files(quorva::app::TempPrefixFromEnvironment(), ".", printer);
+  quorva::console::TerminalBackend backend;
+  quorva::console::Console console(backend);
+  quorva::shell::Session session{console, files};
+  try {
+    quorva::app::RunProgram(session);
+    backend.Restore();
+    return 0;
+  } catch (const quorva::shell::RuntimeError& error) {
+    backend.Restore();
+    std::printf("Runtime error %d\n", error.code);
+    return error.code;
+  } catch (const quorva::console::Interrupted& interrupted) {
+    backend.Restore();
+    files.EraseTemporariesQuietly();
+    return 128 + interrupted.signal;
+  } catch (const std::exception& error) {
+    backend.Restore();
+    std::fprintf(stderr, "quorva: errore imprevisto: %s\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("quorva %s\n", QUORVA_VERSION);
+      return 0;
+    }
+  }
+  // A failed write must come back as an error (EFBIG, EPIPE), not end the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+  return RunInTerminal();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "shell/session.hpp"
+
+namespace quorva::app {
+
+// The prefix of the two temporary files: TEMP exactly as found (at most 255 characters),
+// empty when it is not set.
+std::string TempPrefixFromEnvironment();
+
+// The whole program on a session: the splash screen, the menus and the farewell. Throws
+// shell::RuntimeError when a temporary file fails and console::Interrupted on a signal.
+void RunProgram(shell::Session& session);
+
+}  // namespace quorva::app

@@ -1,0 +1,191 @@
+#include "shell/output_files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "shell/cp437.hpp"
+#include "shell/runtime_error.hpp"
+
+namespace quorva::shell {
+namespace {
+
+constexpr mode_t kFileMode = 0644;
+constexpr std::size_t kFlushSize = 16 * 1024;
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// A temporary file being rewritten: any failure ends the program with its runtime error.
+class TemporaryFileWriter : public LineSink {
+ public:
+  explicit TemporaryFileWriter(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    if (fd_ < 0) throw RuntimeError(RuntimeErrorForOpen(errno));
+  }
+  ~TemporaryFileWriter() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TemporaryFileWriter(const TemporaryFileWriter&) = delete;
+  TemporaryFileWriter& operator=(const TemporaryFileWriter&) = delete;
+
+  void Line(std::string_view utf8) override {
+    buffer_ += EncodeCp437(utf8);
+    buffer_ += "\r\n";
+    if (buffer_.size() >= kFlushSize) Flush();
+  }
+
+  void Close() {
+    Flush();
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) throw RuntimeError(kRuntimeDiskWriteError);
+  }
+
+ private:
+  void Flush() {
+    if (!WriteAll(fd_, buffer_)) throw RuntimeError(kRuntimeDiskWriteError);
+    buffer_.clear();
+  }
+
+  int fd_ = -1;
+  std::string buffer_;
+};
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "impossibile leggere il file temporaneo";
+  char chunk[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return "impossibile leggere il file temporaneo";
+    }
+    if (got == 0) break;
+    out.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return std::nullopt;
+}
+
+std::string Reason(int errno_value) {
+  switch (errno_value) {
+    case EACCES:
+    case EPERM:
+      return "permesso negato";
+    case ENOSPC:
+      return "disco pieno";
+    case EDQUOT:
+      return "spazio su disco esaurito";
+    case EROFS:
+      return "disco protetto in scrittura";
+    case EFBIG:
+      return "file troppo grande";
+    case ENOENT:
+    case ENOTDIR:
+      return "cartella inesistente";
+    case EISDIR:
+      return "è una cartella";
+    default:
+      return "errore di sistema " + std::to_string(errno_value);
+  }
+}
+
+std::string BaseName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+OutputFiles::OutputFiles(std::string temp_prefix, std::string save_directory, Printer& printer)
+    : report_file_(temp_prefix + "stampa.tmp"),
+      listing_file_(temp_prefix + "listato.tmp"),
+      save_directory_(std::move(save_directory)),
+      printer_(printer) {}
+
+void OutputFiles::WriteReport(const Report& report) {
+  TemporaryFileWriter file(report_file_);
+  file.Line("");
+  file.Line(ReportHeader(report.code));
+  for (const auto& line : report.lines) file.Line(line);
+  file.Close();
+}
+
+void OutputFiles::WriteListing(std::string_view code,
+                               const std::function<void(LineSink&)>& body) {
+  TemporaryFileWriter file(listing_file_);
+  file.Line("");
+  file.Line(ListingBanner(code));
+  file.Line("");
+  body(file);
+  file.Line("");
+  file.Close();
+}
+
+std::optional<std::string> OutputFiles::PrintFile(const std::string& path) {
+  std::string bytes;
+  if (auto failure = ReadWholeFile(path, bytes)) return "Stampa non riuscita: " + *failure;
+  std::string text = DecodeCp437(bytes);
+  std::string unix_text;
+  unix_text.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    unix_text.push_back(text[i]);
+  }
+  return printer_.Print(unix_text);
+}
+
+std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
+                                                   const std::string& binder) {
+  const std::string name = BaseName(binder);
+  std::string bytes;
+  if (auto failure = ReadWholeFile(from, bytes)) {
+    return "Salvataggio su " + name + " non riuscito: " + *failure;
+  }
+  const int fd = ::open(binder.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kFileMode);
+  if (fd < 0) return "Salvataggio su " + name + " non riuscito: " + Reason(errno);
+  struct stat before {};
+  const bool sized = ::fstat(fd, &before) == 0;
+  if (!WriteAll(fd, bytes)) {
+    const int failure = errno;
+    // Take back a partial append so that the binder holds only whole reports.
+    if (sized) {
+      [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
+    }
+    ::close(fd);
+    return "Salvataggio su " + name + " non riuscito: " + Reason(failure);
+  }
+  if (::close(fd) != 0) return "Salvataggio su " + name + " non riuscito: " + Reason(errno);
+  return std::nullopt;
+}
+
+void OutputFiles::EraseTemporaries() {
+  for (const std::string* path : {&report_file_, &listing_file_}) {
+    const int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    if (fd < 0) throw RuntimeError(RuntimeErrorForOpen(errno));
+    if (::close(fd) != 0) throw RuntimeError(kRuntimeDiskWriteError);
+    if (::unlink(path->c_str()) != 0) throw RuntimeError(RuntimeErrorForOpen(errno));
+  }
+}
+
+void OutputFiles::EraseTemporariesQuietly() noexcept {
+  ::unlink(report_file_.c_str());
+  ::unlink(listing_file_.c_str());
+}
+
+}  // namespace quorva::shell

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/printer.hpp"
+#include "shell/report.hpp"
+
+namespace quorva::shell {
+
+// The two temporary files (ReportFile and ListingFile), the two binders they are appended to
+// (uscita.txt and listato.txt) and the printer. Files are code page 437 with CR LF line ends.
+class OutputFiles {
+ public:
+  // `temp_prefix` is used exactly as found, with no separator; the binders live in
+  // `save_directory` (the current directory in the program).
+  OutputFiles(std::string temp_prefix, std::string save_directory, Printer& printer);
+
+  const std::string& report_file() const { return report_file_; }
+  const std::string& listing_file() const { return listing_file_; }
+  std::string report_binder() const { return save_directory_ + "/uscita.txt"; }
+  std::string listing_binder() const { return save_directory_ + "/listato.txt"; }
+
+  // Rewrites ReportFile with the frame and the report. Throws RuntimeError.
+  void WriteReport(const Report& report);
+  // Rewrites ListingFile: an empty line, the banner, an empty line, the plan's lines, an empty
+  // line. Throws RuntimeError.
+  void WriteListing(std::string_view code, const std::function<void(LineSink&)>& body);
+
+  // Each returns empty on success or a one-line message in Italian. A save appends the whole
+  // temporary file in one append or leaves the binder as it was.
+  std::optional<std::string> PrintReport() { return PrintFile(report_file_); }
+  std::optional<std::string> SaveReport() { return AppendFile(report_file_, report_binder()); }
+  std::optional<std::string> PrintListing() { return PrintFile(listing_file_); }
+  std::optional<std::string> SaveListing() { return AppendFile(listing_file_, listing_binder()); }
+
+  // Empties and erases both temporary files (the farewell). Throws RuntimeError.
+  void EraseTemporaries();
+  // The same, ignoring every failure (on the way out after a signal).
+  void EraseTemporariesQuietly() noexcept;
+
+ private:
+  std::optional<std::string> PrintFile(const std::string& path);
+  std::optional<std::string> AppendFile(const std::string& from, const std::string& binder);
+
+  std::string report_file_;
+  std::string listing_file_;
+  std::string save_directory_;
+  Printer& printer_;
+};
+
+}  // namespace quorva::shell

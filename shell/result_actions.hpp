@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "shell/report.hpp"
+#include "shell/session.hpp"
+
+namespace quorva::shell {
+
+enum class ActionChoice { Back, Repeat };
+
+// How a screen lays out the four action lines.
+struct ActionLines {
+  int empty_lines = 0;               // written before the first action line
+  bool print_trailing_blank = true;  // "          per Stampare " or without its last blank
+  bool end_last_line = true;         // false where the last line would scroll the screen
+};
+
+// What the print and save keys act on: a temporary file rewritten before each press, and the
+// print and save of that file (empty on success, otherwise the message for row 25).
+struct OutputTarget {
+  std::function<void()> write;
+  std::function<std::optional<std::string>()> print;
+  std::function<std::optional<std::string>()> save;
+};
+
+OutputTarget ReportTarget(Session& session, std::function<Report()> writer);
+
+// The four action lines (F, S, M, any other key), then the cursor parked at column 80, row 25.
+void WriteActionLines(console::Console& console, const ActionLines& lines);
+// The key loop: "S" prints, "F" saves (both stay in the loop), "M" is Back, any other key is
+// Repeat.
+ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target);
+// Both of the above with the report of a screen.
+ActionChoice ResultActions(Session& session, const ActionLines& lines,
+                           std::function<Report()> writer);
+
+// Shows a failed print or save in one line on row 25 (without scrolling) and, at the next key,
+// puts back what the row held.
+class BottomLineNotice {
+ public:
+  explicit BottomLineNotice(console::Console& console) : console_(console) {}
+  void Show(const std::string& message);
+  void Dismiss();
+
+ private:
+  console::Console& console_;
+  std::optional<console::Screen::Row> saved_;
+};
+
+}  // namespace quorva::shell

@@ -1,0 +1,23 @@
+#include "shell/runtime_error.hpp"
+
+#include <cerrno>
+
+namespace quorva::shell {
+
+int RuntimeErrorForOpen(int errno_value) {
+  switch (errno_value) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return kRuntimePathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return kRuntimeAccessDenied;
+    default:
+      return errno_value;
+  }
+}
+
+}  // namespace quorva::shell

@@ -65,7 +65,8 @@ void FindFutureValue(shell::Session& session, FutureValueCase& values) {
   console.HideCursor();
   values.montante = ComputeFutureValue(values.principal, values.rate_percent, values.periods);
 
-  for (int i = 0; i < 3; ++i) console.WriteLn();
+  for (int i = 0; i < 3; ++i)
+    console.WriteLn();
   console.WriteLn("                C = " + FormatReal(values.principal, 10, 0));
   console.WriteLn("                n = " + FormatInt(values.periods, 10));
   console.WriteLn("                i = " + FormatReal(values.rate_percent, 13, 2) + " %");
@@ -93,9 +94,9 @@ shell::Report WriteReportSM(const FutureValueCase& values) {
 void FutureValueProblem(shell::Session& session, FutureValueCase& values) {
   do {
     FindFutureValue(session, values);
-  } while (shell::ResultActions(session, shell::ActionLines{4},
-                                [&values] { return WriteReportSM(values); }) ==
-           shell::ActionChoice::Repeat);
+  } while (shell::ResultActions(session, shell::ActionLines{4}, [&values] {
+             return WriteReportSM(values);
+           }) == shell::ActionChoice::Repeat);
 }
 
 }  // namespace quorva::compound

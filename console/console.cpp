@@ -18,7 +18,8 @@ std::string Console::ReadLine() {
       continue;
     }
     if (key == kEscape) {
-      for (; !line.empty(); line.pop_back()) screen_.EraseBack();
+      for (; !line.empty(); line.pop_back())
+        screen_.EraseBack();
       continue;
     }
     if (key < 32 || key == 127 || key >= kNoCharacter) continue;

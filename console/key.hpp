@@ -18,6 +18,8 @@ inline constexpr Key kEscape = 27;
 inline constexpr Key kNoCharacter = 0x110000;
 
 // Upper case of an ASCII letter; any other key is returned unchanged (no other folding).
-constexpr Key UpperAscii(Key key) { return (key >= 'a' && key <= 'z') ? key - 32 : key; }
+constexpr Key UpperAscii(Key key) {
+  return (key >= 'a' && key <= 'z') ? key - 32 : key;
+}
 
 }  // namespace quorva::console

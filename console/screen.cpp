@@ -5,9 +5,13 @@
 
 namespace quorva::console {
 
-Screen::Screen() { ClrScr(); }
+Screen::Screen() {
+  ClrScr();
+}
 
-Cell Screen::Blank() const { return Cell{U' ', foreground_, blink_, background_}; }
+Cell Screen::Blank() const {
+  return Cell{U' ', foreground_, blink_, background_};
+}
 
 void Screen::ClrScr() {
   for (int row = window_y1_; row <= window_y2_; ++row) {
@@ -89,7 +93,8 @@ void Screen::Put(char32_t ch) {
 }
 
 void Screen::Write(std::string_view utf8) {
-  for (char32_t ch : DecodeUtf8(utf8)) Put(ch);
+  for (char32_t ch : DecodeUtf8(utf8))
+    Put(ch);
 }
 
 void Screen::WriteLn(std::string_view utf8) {
@@ -115,7 +120,9 @@ void Screen::TextColor(int colour) {
   blink_ = (colour & kBlink) != 0;
 }
 
-void Screen::TextBackground(int colour) { background_ = static_cast<std::uint8_t>(colour & 7); }
+void Screen::TextBackground(int colour) {
+  background_ = static_cast<std::uint8_t>(colour & 7);
+}
 
 void Screen::Window(int x1, int y1, int x2, int y2) {
   if (x1 < 1 || y1 < 1 || x2 > kColumns || y2 > kRows || x1 > x2 || y1 > y2) return;
@@ -143,8 +150,10 @@ void Screen::RestoreRow(int row, const Row& cells) {
 
 std::string Screen::RowText(int row) const {
   std::u32string text;
-  for (int column = 1; column <= kColumns; ++column) text.push_back(At(column, row).ch);
-  while (!text.empty() && text.back() == U' ') text.pop_back();
+  for (int column = 1; column <= kColumns; ++column)
+    text.push_back(At(column, row).ch);
+  while (!text.empty() && text.back() == U' ')
+    text.pop_back();
   return EncodeUtf8(text);
 }
 

@@ -3,10 +3,13 @@
 namespace quorva::console {
 
 void ScriptedBackend::Type(std::u32string_view keys) {
-  for (char32_t key : keys) keys_.push_back(key);
+  for (char32_t key : keys)
+    keys_.push_back(key);
 }
 
-void ScriptedBackend::Type(std::string_view utf8_keys) { Type(DecodeUtf8(utf8_keys)); }
+void ScriptedBackend::Type(std::string_view utf8_keys) {
+  Type(DecodeUtf8(utf8_keys));
+}
 
 void ScriptedBackend::TypeLine(std::string_view utf8_text) {
   Type(utf8_text);

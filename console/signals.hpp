@@ -8,7 +8,8 @@ namespace quorva::console {
 // Thrown where the program notices that SIGINT, SIGTERM or SIGHUP has arrived; main restores
 // the terminal, erases the temporary files and ends with 128 + signal.
 struct Interrupted : std::runtime_error {
-  explicit Interrupted(int sig) : std::runtime_error("signal " + std::to_string(sig)), signal(sig) {}
+  explicit Interrupted(int sig)
+      : std::runtime_error("signal " + std::to_string(sig)), signal(sig) {}
   int signal;
 };
 

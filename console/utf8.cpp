@@ -73,7 +73,8 @@ std::string EncodeUtf8(char32_t ch) {
 std::string EncodeUtf8(std::u32string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char32_t ch : text) out += EncodeUtf8(ch);
+  for (char32_t ch : text)
+    out += EncodeUtf8(ch);
   return out;
 }
 

@@ -16,7 +16,8 @@ void Choice(console::Console& console, int indent, char key, int key_colour,
 }
 
 void EmptyLines(console::Console& console, int count) {
-  for (int i = 0; i < count; ++i) console.WriteLn();
+  for (int i = 0; i < count; ++i)
+    console.WriteLn();
 }
 
 void Title(console::Console& console, int colour, std::string_view text) {
@@ -63,8 +64,7 @@ void ShowCompoundMenu(console::Console& console) {
   EmptyLines(console, 1);
   Choice(console, 15, 'I', 14, "  per la ricerca del tasso di Interesse");
   EmptyLines(console, 1);
-  Title(console, 14,
-        "               ───────────────────────────────────────────────────────");
+  Title(console, 14, "               ───────────────────────────────────────────────────────");
   EmptyLines(console, 1);
   Choice(console, 15, 'A', 14, "  tasso periodico -> tasso Annuo effettivo equivalente");
   EmptyLines(console, 1);

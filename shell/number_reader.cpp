@@ -12,7 +12,9 @@ constexpr std::size_t kMaxRealWord = 64;
 constexpr std::size_t kMaxWholeWord = 32;
 constexpr std::int64_t kMaxExponent = 4998;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -25,10 +27,12 @@ int HexValue(char c) {
 
 std::optional<std::string_view> FirstWord(std::string_view line) {
   std::size_t begin = 0;
-  while (begin < line.size() && static_cast<unsigned char>(line[begin]) <= 32) ++begin;
+  while (begin < line.size() && static_cast<unsigned char>(line[begin]) <= 32)
+    ++begin;
   if (begin == line.size()) return std::nullopt;
   std::size_t end = begin;
-  while (end < line.size() && static_cast<unsigned char>(line[end]) > 32) ++end;
+  while (end < line.size() && static_cast<unsigned char>(line[end]) > 32)
+    ++end;
   return line.substr(begin, end - begin);
 }
 
@@ -69,10 +73,12 @@ std::optional<numeric::Extended> ParseReal(std::string_view word) {
     ++i;
   }
   std::size_t digits = 0;
-  for (; i < word.size() && IsDigit(word[i]); ++i, ++digits) text.push_back(word[i]);
+  for (; i < word.size() && IsDigit(word[i]); ++i, ++digits)
+    text.push_back(word[i]);
   if (i < word.size() && word[i] == '.') {
     text.push_back('.');
-    for (++i; i < word.size() && IsDigit(word[i]); ++i, ++digits) text.push_back(word[i]);
+    for (++i; i < word.size() && IsDigit(word[i]); ++i, ++digits)
+      text.push_back(word[i]);
   }
   if (digits == 0) return std::nullopt;
   if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {

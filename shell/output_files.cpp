@@ -122,12 +122,12 @@ void OutputFiles::WriteReport(const Report& report) {
   TemporaryFileWriter file(report_file_);
   file.Line("");
   file.Line(ReportHeader(report.code));
-  for (const auto& line : report.lines) file.Line(line);
+  for (const auto& line : report.lines)
+    file.Line(line);
   file.Close();
 }
 
-void OutputFiles::WriteListing(std::string_view code,
-                               const std::function<void(LineSink&)>& body) {
+void OutputFiles::WriteListing(std::string_view code, const std::function<void(LineSink&)>& body) {
   TemporaryFileWriter file(listing_file_);
   file.Line("");
   file.Line(ListingBanner(code));

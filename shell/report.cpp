@@ -4,13 +4,15 @@ namespace quorva::shell {
 
 std::string ReportHeader(std::string_view code) {
   std::string header(7, ' ');
-  for (int i = 0; i < 8; ++i) (header += "---") += code;
+  for (int i = 0; i < 8; ++i)
+    (header += "---") += code;
   return header;
 }
 
 std::string ListingBanner(std::string_view code) {
   std::string banner(4, ' ');
-  for (int i = 0; i < 12; ++i) (banner += "---") += code;
+  for (int i = 0; i < 12; ++i)
+    (banner += "---") += code;
   return banner;
 }
 

@@ -19,7 +19,9 @@ void ActionLine(console::Console& console, std::string_view key, std::string_vie
   console.Write(text);
 }
 
-void Park(console::Console& console) { console.GotoXY(console::kColumns, console::kRows); }
+void Park(console::Console& console) {
+  console.GotoXY(console::kColumns, console::kRows);
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ OutputTarget ReportTarget(Session& session, std::function<Report()> writer) {
 
 void WriteActionLines(console::Console& console, const ActionLines& lines) {
   console.TextColor(2);
-  for (int i = 0; i < lines.empty_lines; ++i) console.WriteLn();
+  for (int i = 0; i < lines.empty_lines; ++i)
+    console.WriteLn();
   ActionLine(console, "F", "          per salvare su Faldone");
   console.WriteLn();
   ActionLine(console, "S",

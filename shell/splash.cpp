@@ -15,7 +15,8 @@ constexpr std::array<std::string_view, 4> kBanner = {
 };
 
 void EmptyLines(console::Console& console, int count) {
-  for (int i = 0; i < count; ++i) console.WriteLn();
+  for (int i = 0; i < count; ++i)
+    console.WriteLn();
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ void SplashScreen(console::Console& console) {
   console.WriteLn("                                 *************");
   EmptyLines(console, 1);
   console.TextColor(15);
-  for (const auto row : kBanner) console.WriteLn(row);
+  for (const auto row : kBanner)
+    console.WriteLn(row);
   EmptyLines(console, 1);
   console.TextColor(2);
   console.WriteLn("                                 *************");

@@ -126,10 +126,8 @@ TEST(NumericEntry, CountsOutsideTheSixteenBitRangeGetTheRangeWarning) {
   };
   const Case cases[] = {
       {"65786", kAboveLimitMessage},  // 65786 - 65536 would be 250
-      {"-65286", kNotPositiveMessage},
-      {"$FA", std::nullopt},
-      {"10.5", kFormatErrorMessage},
-      {"1e2", kFormatErrorMessage},
+      {"-65286", kNotPositiveMessage}, {"$FA", std::nullopt},
+      {"10.5", kFormatErrorMessage},   {"1e2", kFormatErrorMessage},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -55,9 +55,7 @@ const std::vector<RowCheck> kCompoundMenu = {
      "               ───────────────────────────────────────────────────────",
      {{16, 14}, {70, 14}}},
     {16, "               A  tasso periodico -> tasso Annuo effettivo equivalente", {{16, 14}}},
-    {18,
-     "               E  tasso annuo nominale -> tasso annuo Effettivo equivalente",
-     {{16, 14}}},
+    {18, "               E  tasso annuo nominale -> tasso annuo Effettivo equivalente", {{16, 14}}},
     {20,
      "               P  tasso annuo effettivo -> tasso Periodico equivalente",
      {{16, 14}, {19, 2}, {49, 2}, {50, 15}, {59, 15}, {60, 2}}},
@@ -119,7 +117,7 @@ TEST(MenuLoops, AKeyThatIsNoChoiceRingsOnceAndRedrawsTheSameMenu) {
     const std::vector<RowCheck>* rows;
   };
   const Case cases[] = {
-      {" q", &kMainMenu},     {" 1", &kMainMenu},   {" sx", &kCompoundMenu},
+      {" q", &kMainMenu},          {" 1", &kMainMenu},     {" sx", &kCompoundMenu},
       {" ax", &kAmortizationMenu}, {" rx", &kAnnuityMenu}, {" s\r", &kCompoundMenu},
       {" aè", &kAmortizationMenu},
   };

@@ -58,7 +58,8 @@ int ScriptedRun::ColourAt(int column, int row) const {
 
 std::string CrLfLines(const std::vector<std::string>& lines) {
   std::string out;
-  for (const auto& line : lines) out += line + "\r\n";
+  for (const auto& line : lines)
+    out += line + "\r\n";
   return out;
 }
 

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# A whole session in a real terminal: a future value computed, saved twice, the program left
+# with X; the exit code, the binder and the temporary files checked.
+set -euo pipefail
+source "$(dirname "$0")/tmux_lib.bash"
+
+start_program "TEMP=$WORK/"
+wait_for "Premere un tasto"
+keys x
+wait_for "MENU PRINCIPALE"
+keys s
+wait_for "OPERAZIONI FINANZIARIE SEMPLICI"
+keys m
+wait_for "RICERCA DEL MONTANTE"
+keys 1000 Enter
+wait_for "(max. 40) :"
+keys 5 Enter
+wait_for "(Intero, max 250)"
+keys 10 Enter
+wait_for "M =       1628.89462677"
+screen_text | grep -qF "C =       1000" || fail "C row"
+keys f
+for _ in $(seq 1 50); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
+keys m
+wait_for "OPERAZIONI FINANZIARIE SEMPLICI"
+keys s
+wait_for "MENU PRINCIPALE"
+keys x
+wait_for "Premi un tasto"
+keys q
+code=$(wait_exit)
+[ "$code" = "0" ] || fail "exit code $code"
+
+[ -f "$WORK/uscita.txt" ] || fail "no uscita.txt"
+grep -q $'       ---SM---SM---SM---SM---SM---SM---SM---SM\r$' "$WORK/uscita.txt" || fail "no SM header"
+grep -q $'       M =       1628.89462677\r$' "$WORK/uscita.txt" || fail "no M line"
+[ ! -e "$WORK/stampa.tmp" ] || fail "stampa.tmp left behind"
+[ ! -e "$WORK/listato.tmp" ] || fail "listato.tmp left behind"
+echo "future value session: ok"

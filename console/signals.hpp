@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <csignal>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +28,9 @@ class TerminationSignals {
   static int Pending();
   // Throws Interrupted when a signal has arrived.
   static void ThrowIfPending();
+
+ private:
+  std::array<struct sigaction, 3> previous_{};
 };
 
 }  // namespace quorva::console

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 #include "app/program.hpp"
 #include "console/signals.hpp"
@@ -24,23 +25,29 @@ constexpr const char* kUsage =
 int RunInTerminal() {
   quorva::shell::SpoolerPrinter printer;
   quorva::shell::OutputFiles files(quorva::app::TempPrefixFromEnvironment(), ".", printer);
-  quorva::console::TerminalBackend backend;
-  quorva::console::Console console(backend);
+  std::unique_ptr<quorva::console::TerminalBackend> backend;
+  try {
+    backend = std::make_unique<quorva::console::TerminalBackend>();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quorva: %s\n", error.what());
+    return 1;
+  }
+  quorva::console::Console console(*backend);
   quorva::shell::Session session{console, files};
   try {
     quorva::app::RunProgram(session);
-    backend.Restore();
+    backend->Restore();
     return 0;
   } catch (const quorva::shell::RuntimeError& error) {
-    backend.Restore();
+    backend->Restore();
     std::printf("Runtime error %d\n", error.code);
     return error.code;
   } catch (const quorva::console::Interrupted& interrupted) {
-    backend.Restore();
+    backend->Restore();
     files.EraseTemporariesQuietly();
     return 128 + interrupted.signal;
   } catch (const std::exception& error) {
-    backend.Restore();
+    backend->Restore();
     std::fprintf(stderr, "quorva: errore imprevisto: %s\n", error.what());
     return 1;
   }

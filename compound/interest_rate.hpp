@@ -19,7 +19,7 @@ struct InterestRateCase {
 // Why a rate has no value that the extended format can hold.
 enum class InterestRateFault {
   kNone,
-  kRatioOutOfRange,  // M / C overflows or vanishes (an extreme principal or montante)
+  kRatioOutOfRange,  // M / C overflows or underflows (an extreme principal or montante)
   kRateOutOfRange,   // Exp(g), or the rate in percent, overflows (a tiny fractional n)
 };
 

@@ -107,7 +107,7 @@ TEST(PeriodCount, ScreenLayoutColoursAndActionLines) {
   EXPECT_EQ(run.Row(20), "                S          per Stampare");
   // This screen writes the S line without its trailing blank: the cell keeps the colour of
   // the cleared screen.
-  EXPECT_EQ(run.ColourAt(41, 20), 7);
+  EXPECT_EQ(run.ColourAt(40, 20), 7);
   EXPECT_EQ(run.Row(22), "                M          per tornare al Menù precedente");
   EXPECT_EQ(run.Row(23), "                qualsiasi  per ripetere");
   EXPECT_EQ(run.ColourAt(17, 19), 5);

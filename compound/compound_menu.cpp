@@ -5,12 +5,12 @@ namespace quorva::compound {
 std::vector<shell::MenuEntry> CompoundMenuEntries(CompoundWorkingValues& values) {
   return {
       {'M', [&values](shell::Session& s) { FutureValueProblem(s, values.future_value); }},
-      {'N', nullptr},  // number of periods
-      {'C', nullptr},  // principal
-      {'I', nullptr},  // interest rate
-      {'A', nullptr},  // periodic rate -> effective and nominal annual rates
-      {'P', nullptr},  // effective annual rate -> periodic rate
-      {'E', nullptr},  // nominal rate -> effective annual rate
+      {'N', [&values](shell::Session& s) { PeriodCountProblem(s, values.period_count); }},
+      {'C', [&values](shell::Session& s) { PrincipalProblem(s, values.principal); }},
+      {'I', [&values](shell::Session& s) { InterestRateProblem(s, values.interest_rate); }},
+      {'A', [&values](shell::Session& s) { AnnualRatesProblem(s, values.annual_rates); }},
+      {'P', [&values](shell::Session& s) { PeriodicRateProblem(s, values.periodic_rate); }},
+      {'E', [&values](shell::Session& s) { EffectiveRateProblem(s, values.effective_rate); }},
   };
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "numeric/real6.hpp"
+
+namespace quorva::compound {
+
+// (PowerInt(1 + i, m) - 1) * 100: the effective annual rate in percent of a periodic rate i
+// (a fraction) compounded m times a year, the power through Real6. Both the annual-rates and
+// the effective-rate screens keep 1 + i within (1, 2] and m within 365, so the power fits.
+numeric::Extended EffectiveRatePercent(numeric::Extended periodic_rate, std::int16_t periods);
+
+}  // namespace quorva::compound

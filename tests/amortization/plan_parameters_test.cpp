@@ -144,12 +144,15 @@ TEST(PlanParameters, LimitsAcceptTheBoundAndRestartOtherwise) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines.back());
+    const auto type = [&c](ScriptedRun& run) {
+      run.keys().TypeLine(c.lines.front());
+      if (c.lines.size() > 1) run.keys().Press(c.kind);
+      for (std::size_t i = 1; i < c.lines.size(); ++i)
+        run.keys().TypeLine(c.lines[i]);
+    };
     ScriptedRun run;
     PlanParameters values;
-    run.keys().TypeLine(c.lines.front());
-    if (c.lines.size() > 1) run.keys().Press(c.kind);
-    for (std::size_t i = 1; i < c.lines.size(); ++i)
-      run.keys().TypeLine(c.lines[i]);
+    type(run);
     if (c.message == nullptr) {
       EXPECT_TRUE(RunDialogue(run, Plan::Italian, values));
       continue;
@@ -160,12 +163,15 @@ TEST(PlanParameters, LimitsAcceptTheBoundAndRestartOtherwise) {
     for (int row = 1; row <= 25; ++row)
       found = found || run.Row(row) == shown.substr(0, shown.find_last_not_of(' ') + 1);
     EXPECT_TRUE(found);
+
     // Dismissed with a key, the dialogue starts over from the capital.
-    run.keys().Press('x');
-    EXPECT_FALSE(RunDialogue(run, Plan::Italian, values));
-    EXPECT_EQ(run.Row(4), "  Inserire il capitale (max. 1'000'000):");
-    EXPECT_EQ(run.Row(6), "");
-    EXPECT_TRUE(run.screen().CursorVisible());
+    ScriptedRun again;
+    type(again);
+    again.keys().Press('x');
+    EXPECT_FALSE(RunDialogue(again, Plan::Italian, values));
+    EXPECT_EQ(again.Row(4), "  Inserire il capitale (max. 1'000'000):");
+    EXPECT_EQ(again.Row(6), "");
+    EXPECT_TRUE(again.screen().CursorVisible());
   }
 }
 
@@ -183,10 +189,17 @@ TEST(PlanParameters, ARateTooSmallForTheFrenchPaymentsIsRefused) {
     EXPECT_EQ(run.Row(row), "         Tasso troppo piccolo: la rata non è calcolabile");
     EXPECT_EQ(run.ColourAt(10, row), 11 + console::kBlink);
     EXPECT_EQ(run.Row(row + 2), "        Premere <Invio> e reinserire i dati");
-    run.keys().Press(console::kEnter);
-    EXPECT_FALSE(RunDialogue(run, Plan::French, values));
-    EXPECT_EQ(run.Row(4), "  Inserire il capitale (max. 1'000'000):");
   }
+  // Then the dialogue starts over and a sound rate is taken.
+  ScriptedRun run;
+  PlanParameters values;
+  TypeDialogue(run, "1000", 'x', {"12", "1e-12"});
+  run.keys().Press(console::kEnter);
+  TypeDialogue(run, "2000", 'x', {"12", "1e-10"});
+  EXPECT_TRUE(RunDialogue(run, Plan::French, values));
+  EXPECT_EQ(run.Row(4), "  Inserire il capitale (max. 1'000'000):  2000");
+  EXPECT_EQ(values.rate_percent, 1e-10L);
+  {}
 }
 
 TEST(PlanParameters, TheItalianPlanTakesAnyPositiveRate) {

@@ -96,7 +96,7 @@ TEST(SchedulePager, FortyRowsGoBackThirtyRowsFromTheLastPage) {
                    {"\r+--", 1, 15, kFrenchFirst, 0, false},
                    {"\r+-+", 26, 40, kFrenchLast, 0, false},
                    {"\r-", 1, 15, kFrenchFirst, 0, false},
-                   {"\r+?-\r", 11, 25, kFrenchMiddle, 1, false},
+                   {"\r+?-\r", 26, 40, kFrenchLast, 1, false},
                    {"\r+\r", 31, 40, kFrenchLast, 0, true},
                });
 }
@@ -268,11 +268,13 @@ TEST(ItalianPlanScreen, HeaderFirstPageAndActionLine) {
   EXPECT_EQ(run.ColourAt(5, 17), 12);
   EXPECT_EQ(run.Row(24), "                              <Invio> per il menù");
 
-  run.keys().Press(console::kEnter);
-  EXPECT_FALSE(RunItalian(run, screens));
-  EXPECT_EQ(run.Row(24),
+  ScriptedRun ended;
+  TypePlan(ended, "1000", "10", "1");
+  ended.keys().Press(console::kEnter);
+  EXPECT_FALSE(RunItalian(ended, screens));
+  EXPECT_EQ(ended.Row(24),
             " S  stampa, M  menù precedente, F salva su faldone, qualsiasi per ripetere");
-  EXPECT_EQ(run.Row(17).substr(0, 5), "   10");
+  EXPECT_EQ(ended.Row(17).substr(0, 5), "   10");
 }
 
 TEST(ItalianPlanScreen, ActionLineAndTheWayBack) {

@@ -108,6 +108,14 @@ TEST(SchedulePager, GoingBackRebuildsTheStateOnlyThroughTheRowOperations) {
   EXPECT_TRUE(
       run.Run([&](shell::Session& s) { SchedulePager(s.console, Plan::French, 40, rows); }));
   EXPECT_EQ(rows.log, (std::vector<std::string>{"start", "rewind 11", "start"}));
+
+  // From the second page "-" lands exactly on row 1, which the rewind rebuilds itself.
+  ScriptedRun second;
+  LoggedRows second_rows;
+  second.keys().Type(std::string_view("\r-"));
+  EXPECT_FALSE(second.Run(
+      [&](shell::Session& s) { SchedulePager(s.console, Plan::French, 40, second_rows); }));
+  EXPECT_EQ(second_rows.log, (std::vector<std::string>{"start", "rewind 1"}));
 }
 
 TEST(SchedulePager, TheItalianFootersDifferInTheirBlanks) {

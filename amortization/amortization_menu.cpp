@@ -2,10 +2,16 @@
 
 namespace quorva::amortization {
 
-std::vector<shell::MenuEntry> AmortizationMenuEntries(PlanWorkingValues&) {
+std::vector<shell::MenuEntry> AmortizationMenuEntries(PlanWorkingValues& values) {
   return {
-      {'I', nullptr},  // Italian plans
-      {'F', nullptr},  // French plans
+      {'I',
+       [&values](shell::Session& session) {
+         ItalianPlanScreen(session, values.parameters, values.italian);
+       }},
+      {'F',
+       [&values](shell::Session& session) {
+         FrenchPlanScreen(session, values.parameters, values.french);
+       }},
   };
 }
 

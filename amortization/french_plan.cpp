@@ -1,0 +1,170 @@
+#include "amortization/french_plan.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include "amortization/schedule_pager.hpp"
+#include "numeric/number_format.hpp"
+#include "numeric/power.hpp"
+
+namespace quorva::amortization {
+namespace {
+
+using numeric::FormatInt;
+using numeric::FormatReal;
+
+constexpr int kRowColour = 12;
+constexpr int kHeadingColour = 0;
+constexpr int kHeadingBackground = 10;
+
+constexpr std::string_view kScreenHeadings =
+    "  #  "
+    "     RP    "
+    "        QK    "
+    "         QI    "
+    "         DR       "
+    "   # ";
+constexpr std::string_view kListingHeadings =
+    "    #  "
+    "     RP    "
+    "        QK    "
+    "         QI    "
+    "         DR       "
+    "   # ";
+
+// v^e through Real6. With 0 < v < 1 and e >= 0 the power lies in [0, 1], inside the Real6
+// range (it becomes 0 below 2^-128), so it always has a value.
+Extended DiscountPower(const FrenchPlan& plan, std::int16_t e) {
+  return numeric::PowerIntExtended(plan.discount, e).value();
+}
+
+std::string AdvancePaymentLine(std::string_view lead, const FrenchPlan& plan) {
+  return std::string(lead) +
+         "Rata periodica anticipata:     " + FormatReal(plan.advance_payment, 10, 4);
+}
+
+std::string PaymentLine(std::string_view lead, const FrenchPlan& plan) {
+  return std::string(lead) + "Rata periodica posticipata:    " + FormatReal(plan.payment, 10, 4);
+}
+
+void DrawHeader(console::Console& console, const FrenchPlan& plan) {
+  console.ClrScr();
+  console.TextColor(2);
+  console.Write(" A = " + FormatReal(plan.capital, 12, 2) + "; n = " + FormatInt(plan.payments, 2) +
+                "; i = " + FormatReal(plan.rate_percent, 10, 7) + " % effettivo");
+  console.TextColor(15);
+  console.WriteLn(" periodico");
+  console.TextColor(2);
+  console.WriteLn();
+  console.WriteLn(AdvancePaymentLine("   ", plan));
+  console.WriteLn(PaymentLine("   ", plan));
+  console.WriteLn();
+  console.TextColor(kHeadingColour);
+  console.screen().TextBackground(kHeadingBackground);
+  console.WriteLn(kScreenHeadings);
+  console.TextColor(2);
+  console.screen().TextBackground(0);
+}
+
+// The pager's view of the plan: the state lives here and nowhere else.
+class FrenchRows : public ScheduleRows {
+ public:
+  explicit FrenchRows(const FrenchPlan& plan) : plan_(plan) {}
+  void Start() override { state_ = ScheduleStart(plan_); }
+  void Rewind(std::int16_t k) override { state_ = ScheduleRewind(plan_, k); }
+  std::string Row(std::int16_t k) override {
+    return FormatFrenchRow(k, ScheduleRow(plan_, state_));
+  }
+
+ private:
+  const FrenchPlan& plan_;
+  FrenchState state_;
+};
+
+}  // namespace
+
+bool FrenchPaymentsHaveValue(Extended rate_percent) {
+  const Extended i = rate_percent / 100.0L;
+  const Extended v = 1.0L / (1.0L + i);
+  const auto rounded = numeric::Real6::FromExtended(v);
+  return rounded && rounded->ToExtended() < 1.0L;
+}
+
+std::optional<FrenchPlan> ComputeFrenchPlan(Extended capital, std::int16_t payments,
+                                            Extended rate_percent) {
+  if (!FrenchPaymentsHaveValue(rate_percent)) return std::nullopt;
+  FrenchPlan plan;
+  plan.capital = capital;
+  plan.payments = payments;
+  plan.rate_percent = rate_percent;
+  plan.rate = rate_percent / 100.0L;
+  plan.discount = 1.0L / (1.0L + plan.rate);
+  plan.discount_n = DiscountPower(plan, payments);
+  plan.annuity = (1.0L - plan.discount_n) / plan.rate;
+  plan.annuity_due = plan.annuity * (1.0L + plan.rate);
+  plan.advance_payment = capital / plan.annuity_due;
+  plan.payment = capital / plan.annuity;
+  return plan;
+}
+
+FrenchState ScheduleStart(const FrenchPlan& plan) {
+  return FrenchState{plan.payments, plan.capital};
+}
+
+FrenchState ScheduleRewind(const FrenchPlan& plan, std::int16_t k) {
+  const auto exponent = static_cast<std::int16_t>(plan.payments - k + 1);
+  return FrenchState{exponent, plan.payment * (1.0L - DiscountPower(plan, exponent)) / plan.rate};
+}
+
+PlanRow ScheduleRow(const FrenchPlan& plan, FrenchState& state) {
+  PlanRow row;
+  row.payment = plan.payment;
+  row.principal = plan.payment * DiscountPower(plan, state.exponent);
+  row.interest = plan.payment - row.principal;
+  state.debt = state.debt - row.principal;
+  row.debt = std::fabs(state.debt);
+  state.exponent = static_cast<std::int16_t>(state.exponent - 1);
+  return row;
+}
+
+std::string FormatFrenchRow(std::int16_t k, const PlanRow& row) {
+  return FormatInt(k, 3) + "   " + FormatReal(row.payment, 11, 4) + "   " +
+         FormatReal(row.principal, 11, 4) + "    " + FormatReal(row.interest, 11, 4) + "    " +
+         FormatReal(row.debt, 11, 4) + "   " + FormatInt(k, 3);
+}
+
+void WriteListingAF(shell::OutputFiles& files, const FrenchPlan& plan) {
+  files.WriteListing("AF", [&plan](shell::LineSink& out) {
+    out.Line(AdvancePaymentLine("    ", plan));
+    out.Line(PaymentLine("    ", plan));
+    out.Line("");
+    out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
+    out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
+    out.Line("    Interesse  =        " + FormatReal(plan.rate_percent, 10, 7) +
+             " % effettivo periodico");
+    out.Line("");
+    out.Line(kListingHeadings);
+    out.Line("");
+    FrenchState state = ScheduleStart(plan);
+    for (std::int16_t k = 1; k <= plan.payments; ++k) {
+      out.Line("  " + FormatFrenchRow(k, ScheduleRow(plan, state)));
+    }
+  });
+}
+
+void FrenchPlanScreen(shell::Session& session, PlanParameters& parameters, FrenchPlan& plan) {
+  console::Console& console = session.console;
+  do {
+    EnterPlanParameters(console, Plan::French, parameters);
+    // The dialogue refuses every rate for which the payments have no value.
+    plan =
+        ComputeFrenchPlan(parameters.capital, parameters.payments, parameters.rate_percent).value();
+    DrawHeader(console, plan);
+    FrenchRows rows(plan);
+    SchedulePager(console, Plan::French, plan.payments, rows);
+  } while (PlanEndActions(session, Plan::French, [&session, &plan] {
+             WriteListingAF(session.files, plan);
+           }) == shell::ActionChoice::Repeat);
+}
+
+}  // namespace quorva::amortization

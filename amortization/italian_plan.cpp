@@ -1,0 +1,121 @@
+#include "amortization/italian_plan.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include "amortization/schedule_pager.hpp"
+#include "numeric/number_format.hpp"
+
+namespace quorva::amortization {
+namespace {
+
+using numeric::FormatInt;
+using numeric::FormatReal;
+
+constexpr int kHeadingColour = 0;
+constexpr int kHeadingBackground = 10;
+constexpr Extended kRowsBack = 30.0L;
+
+// The same headings on the screen and in the listing.
+constexpr std::string_view kHeadings =
+    "    #  "
+    "     QK    "
+    "        QI    "
+    "         RP    "
+    "         DR     "
+    "     # ";
+
+void DrawHeader(console::Console& console, const ItalianPlan& plan) {
+  console.ClrScr();
+  console.TextColor(2);
+  console.Write(" A = " + FormatReal(plan.capital, 12, 2) +
+                "   n = " + FormatInt(plan.payments, 3) +
+                "   i =  " + FormatReal(plan.rate_percent, 10, 7) + " % effettivo");
+  console.TextColor(15);
+  console.WriteLn(" periodico");
+  console.TextColor(2);
+  for (int row = 2; row <= 4; ++row)
+    console.WriteLn();
+  console.TextColor(kHeadingColour);
+  console.screen().TextBackground(kHeadingBackground);
+  console.WriteLn(kHeadings);
+  console.TextColor(2);
+  console.screen().TextBackground(0);
+}
+
+// The pager's view of the plan: the state lives here and nowhere else.
+class ItalianRows : public ScheduleRows {
+ public:
+  explicit ItalianRows(const ItalianPlan& plan) : plan_(plan) {}
+  void Start() override { state_ = ScheduleStart(plan_); }
+  void Rewind(std::int16_t) override { state_ = ScheduleRewind(plan_, state_); }
+  std::string Row(std::int16_t k) override {
+    return FormatItalianRow(k, ScheduleRow(plan_, state_));
+  }
+
+ private:
+  const ItalianPlan& plan_;
+  ItalianState state_;
+};
+
+}  // namespace
+
+ItalianPlan ComputeItalianPlan(Extended capital, std::int16_t payments, Extended rate_percent) {
+  return ItalianPlan{capital, payments, rate_percent, rate_percent / 100.0L};
+}
+
+ItalianState ScheduleStart(const ItalianPlan& plan) {
+  return ItalianState{plan.capital};
+}
+
+ItalianState ScheduleRewind(const ItalianPlan& plan, const ItalianState& state) {
+  const Extended share = plan.capital / static_cast<Extended>(plan.payments);
+  return ItalianState{state.debt + kRowsBack * share};
+}
+
+PlanRow ScheduleRow(const ItalianPlan& plan, ItalianState& state) {
+  PlanRow row;
+  row.principal = plan.capital / static_cast<Extended>(plan.payments);
+  row.interest = plan.rate * state.debt;
+  row.payment = row.principal + row.interest;
+  state.debt = state.debt - row.principal;
+  row.debt = std::fabs(state.debt);
+  return row;
+}
+
+std::string FormatItalianRow(std::int16_t k, const PlanRow& row) {
+  return "  " + FormatInt(k, 3) + "   " + FormatReal(row.principal, 11, 4) + "   " +
+         FormatReal(row.interest, 11, 4) + "    " + FormatReal(row.payment, 11, 4) + "    " +
+         FormatReal(row.debt, 11, 4) + "   " + FormatInt(k, 3);
+}
+
+void WriteListingAI(shell::OutputFiles& files, const ItalianPlan& plan) {
+  files.WriteListing("AI", [&plan](shell::LineSink& out) {
+    out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
+    out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
+    out.Line("    Interesse  =        " + FormatReal(plan.rate_percent, 10, 7) +
+             " % effettivo periodico");
+    out.Line("");
+    out.Line(kHeadings);
+    out.Line("");
+    ItalianState state = ScheduleStart(plan);
+    for (std::int16_t k = 1; k <= plan.payments; ++k) {
+      out.Line(FormatItalianRow(k, ScheduleRow(plan, state)));
+    }
+  });
+}
+
+void ItalianPlanScreen(shell::Session& session, PlanParameters& parameters, ItalianPlan& plan) {
+  console::Console& console = session.console;
+  do {
+    EnterPlanParameters(console, Plan::Italian, parameters);
+    plan = ComputeItalianPlan(parameters.capital, parameters.payments, parameters.rate_percent);
+    DrawHeader(console, plan);
+    ItalianRows rows(plan);
+    SchedulePager(console, Plan::Italian, plan.payments, rows);
+  } while (PlanEndActions(session, Plan::Italian, [&session, &plan] {
+             WriteListingAI(session.files, plan);
+           }) == shell::ActionChoice::Repeat);
+}
+
+}  // namespace quorva::amortization

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "console/console.hpp"
+#include "numeric/real6.hpp"
+
+namespace quorva::amortization {
+
+using numeric::Extended;
+
+// The two kinds of plan: they share the dialogue, the pager and the end actions, which differ
+// only in some texts.
+enum class Plan { French, Italian };
+
+// The values the parameter dialogue sets, shared by both plans.
+struct PlanParameters {
+  Extended capital = 0.0L;               // A
+  std::int16_t payments = 0;             // n
+  std::int16_t periods_per_year = 0;     // m (nominal path only)
+  Extended nominal_rate_percent = 0.0L;  // j% (nominal path only)
+  Extended rate_percent = 0.0L;          // i%, periodic effective
+};
+
+// The message shown when the French plan's payments would have no value (the discount factor
+// rounds to 1 in Real6).
+inline constexpr std::string_view kRateTooSmallMessage =
+    " Tasso troppo piccolo: la rata non è calcolabile ";
+
+// The dialogue of A, the rate kind, m and j% or i%, and n. Starts over by itself on every
+// refused value, so it returns only with valid values; the cursor is then hidden and the
+// dialogue is still on the screen.
+void EnterPlanParameters(console::Console& console, Plan plan, PlanParameters& values);
+
+}  // namespace quorva::amortization

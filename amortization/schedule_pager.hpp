@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "amortization/plan_parameters.hpp"
+#include "console/console.hpp"
+#include "shell/result_actions.hpp"
+#include "shell/session.hpp"
+
+namespace quorva::amortization {
+
+// What the pager asks of a plan: its schedule state is rebuilt or advanced only through
+// these, and no row is ever stored.
+class ScheduleRows {
+ public:
+  virtual ~ScheduleRows() = default;
+  // Row 1 becomes the next row.
+  virtual void Start() = 0;
+  // Row k (k >= 1) becomes the next row after going back.
+  virtual void Rewind(std::int16_t k) = 0;
+  // The text of row k; the state moves on to row k + 1.
+  virtual std::string Row(std::int16_t k) = 0;
+};
+
+// The schedule below the header, in the window of rows 8 to 25, 15 rows a page: "+" or Enter
+// forward, "-" back 30 rows, Enter on the last page ends it. Refused keys beep. On return the
+// last page and its footer are still shown and the window is still set.
+void SchedulePager(console::Console& console, Plan plan, std::int16_t payments, ScheduleRows& rows);
+
+// The action line on row 24: "S" prints the plan, "F" appends it to listato.txt (both after
+// rewriting the listing file with `write_listing`), "M" is Back, any other key Repeat.
+shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
+                                   std::function<void()> write_listing);
+
+}  // namespace quorva::amortization

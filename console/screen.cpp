@@ -31,17 +31,7 @@ void Screen::ClrEol() {
 }
 
 void Screen::DelLine() {
-  for (int row = cursor_y_; row < window_y2_; ++row) {
-    auto& to = cells_[static_cast<std::size_t>(row - 1)];
-    const auto& from = cells_[static_cast<std::size_t>(row)];
-    for (int column = window_x1_; column <= window_x2_; ++column) {
-      to[static_cast<std::size_t>(column - 1)] = from[static_cast<std::size_t>(column - 1)];
-    }
-  }
-  auto& last = cells_[static_cast<std::size_t>(window_y2_ - 1)];
-  for (int column = window_x1_; column <= window_x2_; ++column) {
-    last[static_cast<std::size_t>(column - 1)] = Blank();
-  }
+  ShiftUpFrom(cursor_y_);
 }
 
 void Screen::GotoXY(int x, int y) {
@@ -53,8 +43,9 @@ void Screen::GotoXY(int x, int y) {
   cursor_y_ = row;
 }
 
-void Screen::ScrollUp() {
-  for (int row = window_y1_; row < window_y2_; ++row) {
+// Moves the window's rows below `row` up by one, over it; the last row becomes blank.
+void Screen::ShiftUpFrom(int row) {
+  for (; row < window_y2_; ++row) {
     auto& to = cells_[static_cast<std::size_t>(row - 1)];
     const auto& from = cells_[static_cast<std::size_t>(row)];
     for (int column = window_x1_; column <= window_x2_; ++column) {
@@ -70,7 +61,7 @@ void Screen::ScrollUp() {
 void Screen::NewLine() {
   cursor_x_ = window_x1_;
   if (cursor_y_ >= window_y2_) {
-    ScrollUp();
+    ShiftUpFrom(window_y1_);
     cursor_y_ = window_y2_;
   } else {
     ++cursor_y_;

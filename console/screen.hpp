@@ -64,7 +64,7 @@ class Screen {
 
  private:
   void NewLine();
-  void ScrollUp();
+  void ShiftUpFrom(int row);
   Cell Blank() const;
 
   std::array<std::array<Cell, kColumns>, kRows> cells_{};

@@ -16,7 +16,7 @@ namespace {
 using numeric::FormatReal;
 using quorva::testing::CrLfLines;
 using quorva::testing::ScriptedRun;
-using testing::MessageRow;
+using testing::ExpectRefusal;
 using testing::TypeLines;
 
 TEST(PaymentCount, CountAndBothSettlementsCarryTheirDigits) {
@@ -135,27 +135,10 @@ TEST(PaymentCount, MessagesThenARestartFromTheFirstPrompt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines.back());
-    {
-      ScriptedRun run;
-      PaymentCountCase values;
-      TypeLines(run, c.lines);
-      EXPECT_FALSE(run.Run([&](shell::Session& s) { FindPaymentCount(s, values); }));
-      EXPECT_EQ(MessageRow(run, c.message), c.row);
-      EXPECT_EQ(run.ColourAt(9, c.row), 139);
-      EXPECT_EQ(run.Row(c.row + 2), "        Premere <Invio> e reinserire i dati");
-      EXPECT_TRUE(run.screen().CursorVisible());
-    }
-    {
-      ScriptedRun run;
-      PaymentCountCase values;
-      TypeLines(run, c.lines);
-      run.keys().Press(console::kEnter);
-      EXPECT_FALSE(run.Run([&](shell::Session& s) { FindPaymentCount(s, values); }));
-      // Started again on a cleared screen: the first prompt waits for a new line.
-      EXPECT_EQ(run.Row(4), "   Inserire il valore attuale della rendita :");
-      EXPECT_EQ(run.Row(5), "");
-      EXPECT_EQ(MessageRow(run, c.message), 0);
-    }
+    PaymentCountCase values;
+    ExpectRefusal(
+        c.lines, [&](shell::Session& s) { FindPaymentCount(s, values); }, c.message, c.row,
+        "   Inserire il valore attuale della rendita :");
   }
 }
 

@@ -2,13 +2,13 @@
 
 namespace quorva::annuities {
 
-std::vector<shell::MenuEntry> AnnuityMenuEntries(AnnuityWorkingValues&) {
+std::vector<shell::MenuEntry> AnnuityMenuEntries(AnnuityWorkingValues& values) {
   return {
-      {'S', nullptr},  // accumulated value
-      {'N', nullptr},  // number of payments
-      {'A', nullptr},  // present value
-      {'R', nullptr},  // payment
-      {'I', nullptr},  // interest rate of the annuity
+      {'S', [&values](shell::Session& s) { AccumulatedValueProblem(s, values.accumulated_value); }},
+      {'N', [&values](shell::Session& s) { PaymentCountProblem(s, values.payment_count); }},
+      {'A', [&values](shell::Session& s) { PresentValueProblem(s, values.present_value); }},
+      {'R', [&values](shell::Session& s) { PaymentProblem(s, values.payment); }},
+      {'I', [&values](shell::Session& s) { AnnuityRateProblem(s, values.annuity_rate); }},
   };
 }
 

@@ -1,0 +1,24 @@
+#include "annuities/annuity_dialogue.hpp"
+
+namespace quorva::annuities {
+
+void WriteTitle(console::Console& console, std::string_view title) {
+  console.ClrScr();
+  console.WriteLn();
+  console.TextColor(11);
+  console.ShowCursor();
+  console.WriteLn(title);
+  console.TextColor(2);
+  console.WriteLn();
+}
+
+void WritePeriodicRatePrompt(console::Console& console, std::string_view before,
+                             std::string_view after) {
+  console.Write(before);
+  console.TextColor(15);
+  console.Write("periodico ");
+  console.TextColor(2);
+  console.Write(after);
+}
+
+}  // namespace quorva::annuities

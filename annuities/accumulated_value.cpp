@@ -6,6 +6,7 @@
 #include "numeric/power.hpp"
 #include "shell/entry.hpp"
 #include "shell/result_actions.hpp"
+#include "shell/screen_text.hpp"
 
 namespace quorva::annuities {
 namespace {
@@ -63,8 +64,7 @@ void FindAccumulatedValue(shell::Session& session, AccumulatedValueCase& values)
   while (!AskValues(console, values)) {
   }
   console.HideCursor();
-  for (int i = 0; i < 4; ++i)
-    console.WriteLn();
+  shell::EmptyLines(console, 4);
   console.WriteLn("                RP =  " + FormatReal(values.payment, 15, 4));
   console.WriteLn("                i  =  " + FormatReal(values.rate_percent, 13, 2) + " %");
   console.WriteLn("                n  =  " + FormatInt(values.payments, 10));

@@ -1,5 +1,7 @@
 #include "annuities/annuity_dialogue.hpp"
 
+#include "shell/screen_text.hpp"
+
 namespace quorva::annuities {
 
 void WriteTitle(console::Console& console, std::string_view title) {
@@ -14,11 +16,7 @@ void WriteTitle(console::Console& console, std::string_view title) {
 
 void WritePeriodicRatePrompt(console::Console& console, std::string_view before,
                              std::string_view after) {
-  console.Write(before);
-  console.TextColor(15);
-  console.Write("periodico ");
-  console.TextColor(2);
-  console.Write(after);
+  shell::WriteStressed(console, before, "periodico ", after);
 }
 
 }  // namespace quorva::annuities

@@ -5,6 +5,7 @@
 #include "numeric/number_format.hpp"
 #include "shell/entry.hpp"
 #include "shell/result_actions.hpp"
+#include "shell/screen_text.hpp"
 
 namespace quorva::annuities {
 namespace {
@@ -64,8 +65,7 @@ void FindPayment(shell::Session& session, PaymentCase& values) {
   console.WriteLn();
   console.HideCursor();
 
-  for (int i = 0; i < 3; ++i)
-    console.WriteLn();
+  shell::EmptyLines(console, 3);
   console.WriteLn("                A  =    " + FormatReal(values.present_value, 14, 2));
   console.WriteLn("                i  =    " + FormatReal(values.rate_percent, 14, 2));
   console.WriteLn("                n  =    " + FormatInt(values.payments, 11));

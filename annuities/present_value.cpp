@@ -5,6 +5,7 @@
 #include "numeric/number_format.hpp"
 #include "shell/entry.hpp"
 #include "shell/result_actions.hpp"
+#include "shell/screen_text.hpp"
 
 namespace quorva::annuities {
 namespace {
@@ -60,8 +61,7 @@ void FindPresentValue(shell::Session& session, PresentValueCase& values) {
   while (!AskValues(console, values)) {
   }
   console.HideCursor();
-  for (int i = 0; i < 4; ++i)
-    console.WriteLn();
+  shell::EmptyLines(console, 4);
   console.WriteLn("                RP =  " + FormatReal(values.payment, 14, 2));
   console.WriteLn("                i  =  " + FormatReal(values.rate_percent, 14, 2) + " %");
   console.WriteLn("                n  =  " + FormatInt(values.payments, 11));

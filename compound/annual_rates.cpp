@@ -6,6 +6,7 @@
 #include "numeric/number_format.hpp"
 #include "shell/entry.hpp"
 #include "shell/result_actions.hpp"
+#include "shell/screen_text.hpp"
 
 namespace quorva::compound {
 namespace {
@@ -30,11 +31,7 @@ bool AskValues(console::Console& console, AnnualRatesCase& values) {
   const auto periods = shell::AskCount(console, kMaxPeriodsPerYear);
   if (!periods) return false;
 
-  console.Write("  Tasso ");
-  console.TextColor(15);
-  console.Write("periodico ");
-  console.TextColor(2);
-  console.Write("in percentuale (max. 100)      :  ");
+  shell::WriteStressed(console, "  Tasso ", "periodico ", "in percentuale (max. 100)      :  ");
   const auto rate = shell::AskReal(console, kMaxRatePercent);
   if (!rate) return false;
 
@@ -63,8 +60,7 @@ void FindAnnualRates(shell::Session& session, AnnualRatesCase& values) {
   values.nominal_rate_percent = rates.nominal_rate_percent;
 
   const std::string m = FormatInt(values.periods_per_year, 0);
-  for (int i = 0; i < 3; ++i)
-    console.WriteLn();
+  shell::EmptyLines(console, 3);
   console.WriteLn("    Tasso del periodo considerato     = " +
                   FormatReal(values.periodic_rate_percent, 6, 2) + " %");
   console.WriteLn("    Durata del periodo                = " + ("  1/" + m) + " di anno");

@@ -6,6 +6,7 @@
 #include "numeric/power.hpp"
 #include "shell/entry.hpp"
 #include "shell/result_actions.hpp"
+#include "shell/screen_text.hpp"
 
 namespace quorva::compound {
 namespace {
@@ -30,11 +31,7 @@ bool AskValues(console::Console& console, FutureValueCase& values) {
   const auto principal = shell::AskReal(console, kMaxPrincipal);
   if (!principal) return false;
 
-  console.Write("  Inserire il tasso di interesse ");
-  console.TextColor(15);
-  console.Write("periodico ");
-  console.TextColor(2);
-  console.Write("(max. 40) :  ");
+  shell::WriteStressed(console, "  Inserire il tasso di interesse ", "periodico ", "(max. 40) :  ");
   const auto rate = shell::AskReal(console, kMaxRatePercent);
   if (!rate) return false;
 
@@ -65,8 +62,7 @@ void FindFutureValue(shell::Session& session, FutureValueCase& values) {
   console.HideCursor();
   values.montante = ComputeFutureValue(values.principal, values.rate_percent, values.periods);
 
-  for (int i = 0; i < 3; ++i)
-    console.WriteLn();
+  shell::EmptyLines(console, 3);
   console.WriteLn("                C = " + FormatReal(values.principal, 10, 0));
   console.WriteLn("                n = " + FormatInt(values.periods, 10));
   console.WriteLn("                i = " + FormatReal(values.rate_percent, 13, 2) + " %");

@@ -6,6 +6,7 @@
 #include "numeric/number_format.hpp"
 #include "shell/entry.hpp"
 #include "shell/result_actions.hpp"
+#include "shell/screen_text.hpp"
 
 namespace quorva::compound {
 namespace {
@@ -33,11 +34,8 @@ bool AskValues(console::Console& console, PeriodCountCase& values) {
   const auto principal = shell::AskReal(console, kMaxPrincipal);
   if (!principal) return false;
 
-  console.Write("  Inserire il tasso di interesse ");
-  console.TextColor(15);
-  console.Write("periodico ");
-  console.TextColor(2);
-  console.Write("in percentuale (max. 100):  ");
+  shell::WriteStressed(console, "  Inserire il tasso di interesse ", "periodico ",
+                       "in percentuale (max. 100):  ");
   const auto rate = shell::AskReal(console, kMaxRatePercent);
   if (!rate) return false;
 
@@ -74,8 +72,7 @@ void FindPeriodCount(shell::Session& session, PeriodCountCase& values) {
   }
   console.HideCursor();
 
-  for (int i = 0; i < 3; ++i)
-    console.WriteLn();
+  shell::EmptyLines(console, 3);
   console.WriteLn("                C = " + FormatReal(values.principal, 10, 0));
   console.WriteLn("                i = " + FormatReal(values.rate_percent, 13, 2) + " %");
   console.WriteLn("                M = " + FormatReal(values.montante, 10, 0));

@@ -4,6 +4,7 @@
 #include "numeric/power.hpp"
 #include "shell/entry.hpp"
 #include "shell/result_actions.hpp"
+#include "shell/screen_text.hpp"
 
 namespace quorva::compound {
 namespace {
@@ -28,11 +29,8 @@ bool AskValues(console::Console& console, PrincipalCase& values) {
   const auto montante = shell::AskReal(console, kMaxMontante);
   if (!montante) return false;
 
-  console.Write("  Inserire il tasso di interesse ");
-  console.TextColor(15);
-  console.Write("periodico ");
-  console.TextColor(2);
-  console.Write("in percentuale (max. 50):  ");
+  shell::WriteStressed(console, "  Inserire il tasso di interesse ", "periodico ",
+                       "in percentuale (max. 50):  ");
   const auto rate = shell::AskReal(console, kMaxRatePercent);
   if (!rate) return false;
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/screen_text.hpp"
+
 namespace quorva::shell {
 namespace {
 
@@ -13,11 +15,6 @@ void Choice(console::Console& console, int indent, char key, int key_colour,
   console.Write(std::string(1, key));
   console.TextColor(2);
   console.WriteLn(description);
-}
-
-void EmptyLines(console::Console& console, int count) {
-  for (int i = 0; i < count; ++i)
-    console.WriteLn();
 }
 
 void Title(console::Console& console, int colour, std::string_view text) {

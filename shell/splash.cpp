@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "shell/screen_text.hpp"
+
 namespace quorva::shell {
 namespace {
 
@@ -13,11 +15,6 @@ constexpr std::array<std::string_view, 4> kBanner = {
     "                       ║ ╚╗║ ║   ║ ║   ║ ║ ╚╗  ╚╗ ╔╝ ║   ║             ",
     "                       ╚══╩╝ ╚═══╝ ╚═══╝ ╨  ╨   ╚═╝  ╨   ╨             ",
 };
-
-void EmptyLines(console::Console& console, int count) {
-  for (int i = 0; i < count; ++i)
-    console.WriteLn();
-}
 
 }  // namespace
 

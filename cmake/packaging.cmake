@@ -6,10 +6,11 @@ set(CPACK_PACKAGE_NAME "quorva")
 set(CPACK_PACKAGE_VENDOR "Quorva")
 set(CPACK_PACKAGE_CONTACT "Quorva maintainers <quorva@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION "Quorva is an interactive 80x25 console program for \
-financial mathematics with an Italian interface: compound interest and equivalent rates, \
-constant annuities and French and Italian amortization plans. Results can be printed with lp \
-or appended to the binder files uscita.txt and listato.txt (code page 437).")
+set(CPACK_PACKAGE_DESCRIPTION "Quorva is an interactive 80x25 console program for financial
+mathematics with an Italian interface: compound interest and equivalent rates,
+constant annuities and French and Italian amortization plans. Results can be
+printed with lp or appended to the binder files uscita.txt and listato.txt
+(code page 437). quorva-replay runs a session from a file of keys.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "quorva")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

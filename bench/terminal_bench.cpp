@@ -142,6 +142,7 @@ Change FindChange(std::string_view which) {
 
 struct Minimum {
   std::int64_t cells = 0;
+  std::int64_t runs = 0;  // separate runs of changed cells: each needs the cursor brought to it
   std::int64_t glyph_bytes = 0;  // the UTF-8 bytes of the changed cells' characters
 };
 
@@ -151,6 +152,7 @@ Minimum ChangedCells(const Screen& before, const Screen& after) {
   Minimum minimum;
   for (const console::Span& span : console::ChangedSpans(old_frame, new_frame, {})) {
     minimum.cells += span.length;
+    ++minimum.runs;
     for (int column = span.column; column < span.column + span.length; ++column) {
       const char32_t ch =
           new_frame[static_cast<std::size_t>(span.row)][static_cast<std::size_t>(column)].ch;
@@ -172,6 +174,7 @@ void Report(benchmark::State& state, std::int64_t bytes, const Minimum& minimum)
   const double cells = static_cast<double>(minimum.cells);
   state.counters["bytes"] = static_cast<double>(bytes) / iterations;
   state.counters["cells"] = cells;
+  state.counters["runs"] = static_cast<double>(minimum.runs);
   state.counters["glyph_bytes"] = static_cast<double>(minimum.glyph_bytes);
   state.counters["ratio"] = cells > 0 ? static_cast<double>(bytes) / iterations / cells : 0.0;
 }
@@ -215,6 +218,7 @@ void BM_TerminalSession(benchmark::State& state) {
   for (const Screen& frame : frames) {
     const Minimum step = ChangedCells(*previous, frame);
     minimum.cells += step.cells;
+    minimum.runs += step.runs;
     minimum.glyph_bytes += step.glyph_bytes;
     previous = &frame;
   }

@@ -78,7 +78,7 @@ for b in runs.get("terminal_bench", {}).get("benchmarks", []):
         label = f"a whole session drawn from a fresh terminal ({b['frames']:.0f} waits)"
     else:
         label = b["name"].split("/")[1].replace("_", " ")
-    terminal.append((label, b["bytes"], b["cells"], b["ratio"], ns(b)))
+    terminal.append((label, b["bytes"], b["cells"], b["runs"], b["ratio"], ns(b)))
 
 startup = find("startup_bench", "BM_StartupToSplash")
 
@@ -123,10 +123,10 @@ out.append("")
 out.append("Terminal traffic (pseudo-terminal, TERM=xterm-256color, 80x25): bytes written for a "
            "screen change against the cells that changed.")
 out.append("")
-out.append("| Screen change | Bytes | Cells changed | Bytes per cell | Render time |")
-out.append("|---|---|---|---|---|")
-for name, by, cells, ratio, t in terminal:
-    out.append(f"| {name} | {by:.0f} | {cells:.0f} | {ratio:.2f} | {fmt_time(t)} |")
+out.append("| Screen change | Bytes | Cells changed | Runs of them | Bytes per cell | Render time |")
+out.append("|---|---|---|---|---|---|")
+for name, by, cells, spans, ratio, t in terminal:
+    out.append(f"| {name} | {by:.0f} | {cells:.0f} | {spans:.0f} | {ratio:.2f} | {fmt_time(t)} |")
 out.append("")
 out.append("| Whole run | Time | Peak RSS | Note |")
 out.append("|---|---|---|---|")

@@ -118,6 +118,7 @@ Screen SchedulePage(int first) {
 struct Change {
   Screen before;
   Screen after;
+  bool synthetic = false;  // a schedule page of the plan layout: the plan screens are not there
 };
 
 // The screen change named `which` of the recorded session.
@@ -136,7 +137,7 @@ Change FindChange(std::string_view which) {
       return {before, now};
     }
   }
-  if (which == "page_turn") return {SchedulePage(16), SchedulePage(31)};
+  if (which == "page_turn") return {SchedulePage(16), SchedulePage(31), true};
   throw std::runtime_error("screen change not found");
 }
 
@@ -201,6 +202,7 @@ void BM_TerminalChange(benchmark::State& state, std::string_view which) {
     backend.Restore();
   }
   Report(state, bytes, minimum);
+  state.counters["synthetic"] = change.synthetic ? 1.0 : 0.0;
 }
 BENCHMARK_CAPTURE(BM_TerminalChange, main_menu, "main_menu")->Iterations(200);
 BENCHMARK_CAPTURE(BM_TerminalChange, typed_digit, "typed_digit")->Iterations(200);

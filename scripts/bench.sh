@@ -78,6 +78,8 @@ for b in runs.get("terminal_bench", {}).get("benchmarks", []):
         label = f"a whole session drawn from a fresh terminal ({b['frames']:.0f} waits)"
     else:
         label = b["name"].split("/")[1].replace("_", " ")
+        if b.get("synthetic"):
+            label += " (a page of the plan layout: plan screens not merged yet)"
     terminal.append((label, b["bytes"], b["cells"], b["runs"], b["ratio"], ns(b)))
 
 startup = find("startup_bench", "BM_StartupToSplash")

@@ -61,5 +61,29 @@ void BM_Powl(benchmark::State& state) {
 }
 BENCHMARK(BM_Powl);
 
+// a^(b/c) as the rate conversions use it: an annual rate to a periodic one and back.
+void BM_PowerFrac(benchmark::State& state) {
+  const Real6 a = Real6::FromExtended(1.05L).value();
+  const Real6 b = Real6::FromExtended(1.0L).value();
+  std::int16_t c = 1;
+  for (auto _ : state) {
+    std::optional<Real6> r = PowerFrac(a, b, Real6::FromExtended(c).value());
+    benchmark::DoNotOptimize(r);
+    c = static_cast<std::int16_t>(c % 365 + 1);
+  }
+}
+BENCHMARK(BM_PowerFrac);
+
+void BM_PowlFrac(benchmark::State& state) {
+  const Extended a = 1.05L;
+  int c = 1;
+  for (auto _ : state) {
+    Extended r = std::pow(a, 1.0L / static_cast<Extended>(c));
+    benchmark::DoNotOptimize(r);
+    c = c % 365 + 1;
+  }
+}
+BENCHMARK(BM_PowlFrac);
+
 }  // namespace
 }  // namespace quorva::numeric

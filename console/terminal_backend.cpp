@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include "console/render_diff.hpp"
 #include "console/signals.hpp"
 #include "console/size_guard.hpp"
+#include "console/terminal_writer.hpp"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -45,6 +48,32 @@ constexpr int kPollMilliseconds = 100;
 // Esc alone must answer at once; escape sequences from the terminal arrive faster than this.
 constexpr int kEscapeDelayMilliseconds = 25;
 
+// A terminfo string capability without its padding marks ("$<5>"), empty when absent.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(static_cast<std::intptr_t>(-1))) {
+    return {};
+  }
+  std::string text;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    text += *p;
+  }
+  return text;
+}
+
+std::string Parameterised(const std::string& format, int first, int second = 0) {
+  if (format.empty()) return {};
+  const char* text = tiparm(format.c_str(), first, second);
+  return text != nullptr ? text : "";
+}
+
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
@@ -58,14 +87,11 @@ struct TerminalBackend::State {
   SCREEN* terminal = nullptr;
   bool utf8 = false;
   ColourDepth depth = ColourDepth::kNone;
-  PairTable pairs{0};
-  Frame drawn{};
-  bool drawn_valid = false;
+  std::optional<TerminalWriter> writer;
   bool too_small = false;
   bool ended = false;
   int lines = -1;  // terminal size at the last drawing
   int columns = -1;
-  int cursor_shown = -1;  // as last set with curs_set, -1 unknown
   std::optional<TerminationSignals> signals;
 
   ~State() {
@@ -80,6 +106,10 @@ struct TerminalBackend::State {
     if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
   }
 
+  // On a terminal of exactly 80x25 a clear to black touches nothing outside the picture;
+  // a larger one keeps its own colours around it.
+  static bool ClearFillsPicture() { return COLS == kColumns && LINES == kRows; }
+
   bool SizeChanged() const {
     SyncSize();
     return LINES != lines || COLS != columns;
@@ -92,24 +122,50 @@ struct TerminalBackend::State {
     return static_cast<wchar_t>(ch);
   }
 
-  void DrawCell(int row, int column, const Cell& cell) {
-    const TerminalStyle style = StyleFor(cell, depth);
-    attr_t attributes = A_NORMAL;
-    if (style.bold) attributes |= A_BOLD;
-    if (style.blink) attributes |= A_BLINK;
-    if (style.reverse) attributes |= A_REVERSE;
-    short pair = 0;
-    if (depth != ColourDepth::kNone) {
-      const PairTable::Lookup found = pairs.Find(style.foreground, style.background);
-      if (found.fresh) init_pair(found.pair, style.foreground, style.background);
-      pair = found.pair;
+  std::string GlyphBytes(char32_t ch) const {
+    if (!utf8) return std::string(1, AsciiFallback(ch));
+    return EncodeUtf8(static_cast<char32_t>(Glyph(ch)));
+  }
+
+  // Writes straight to the terminal, after what curses has already sent.
+  void Emit(const std::string& bytes) const {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t put = write(output_fd, bytes.data() + done, bytes.size() - done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return;  // the terminal is gone: nothing left to show
+      done += static_cast<std::size_t>(put);
     }
-    const wchar_t text[2] = {Glyph(cell.ch), L'\0'};
-    cchar_t character;
-    setcchar(&character, text, attributes, pair, nullptr);
-    // The bottom right cell reports an error because the cursor cannot move past it; the cell
-    // is written all the same.
-    mvwadd_wch(stdscr, row, column, &character);
+  }
+
+  TerminalCodes Codes() const {
+    TerminalCodes codes;
+    const std::string cup = Capability("cup");
+    const std::string hpa = Capability("hpa");
+    const std::string vpa = Capability("vpa");
+    const std::string cuf = Capability("cuf");
+    const std::string setaf = Capability("setaf");
+    const std::string setab = Capability("setab");
+    codes.move_to = [cup](int row, int column) { return Parameterised(cup, row, column); };
+    codes.column = [hpa](int column) { return Parameterised(hpa, column); };
+    codes.row = [vpa](int row) { return Parameterised(vpa, row); };
+    codes.right = [cuf](int count) { return Parameterised(cuf, count); };
+    codes.foreground = [setaf](short colour) { return Parameterised(setaf, colour); };
+    codes.background = [setab](short colour) { return Parameterised(setab, colour); };
+    codes.glyph = [this](char32_t ch) { return GlyphBytes(ch); };
+    codes.reset = Capability("sgr0");
+    codes.bold = Capability("bold");
+    codes.blink = Capability("blink");
+    codes.reverse = Capability("rev");
+    codes.hide_cursor = Capability("civis");
+    codes.show_cursor = Capability("cnorm");
+    codes.clear = Capability("clear");
+    codes.carriage_return = Capability("cr");
+    codes.clear_line_end = Capability("el");
+    codes.clear_screen_end = Capability("ed");
+    codes.clear_keeps_background = tigetflag("bce") > 0;
+    codes.last_cell_scrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+    return codes;
   }
 
   void ShowSizeMessage() {
@@ -121,13 +177,9 @@ struct TerminalBackend::State {
         text += Glyph(ch);
       mvwaddnwstr(stdscr, line.row, line.column, text.c_str(), static_cast<int>(text.size()));
     }
-    SetCursor(false);
-  }
-
-  void SetCursor(bool visible) {
-    const int wanted = visible ? 1 : 0;
-    if (cursor_shown != wanted) curs_set(wanted);
-    cursor_shown = wanted;
+    wnoutrefresh(stdscr);
+    doupdate();
+    Emit(writer->HideCursor());
   }
 
   // Draws what changed since the last picture. Returns false when the terminal is too small,
@@ -136,58 +188,43 @@ struct TerminalBackend::State {
     if (ended) {
       // Back from Restore: curses resumes at the next update, with its contents unknown.
       ended = false;
-      drawn_valid = false;
-      cursor_shown = -1;
+      writer->Invalidate(ClearFillsPicture());
       clearok(curscr, TRUE);
     }
     if (SizeChanged()) {
       lines = LINES;
       columns = COLS;
-      drawn_valid = false;
+      writer->Invalidate(ClearFillsPicture());
       too_small = false;
       werase(stdscr);
       clearok(curscr, TRUE);
     }
     if (!FitsScreen(COLS, LINES)) {
-      if (!too_small) ShowSizeMessage();
+      if (!too_small) {
+        // Curses draws the message; it must find the terminal in its plain state.
+        Emit(writer->Release());
+        clearok(curscr, TRUE);
+        ShowSizeMessage();
+      }
       too_small = true;
-      drawn_valid = false;
-      wnoutrefresh(stdscr);
-      doupdate();
       return false;
     }
     if (too_small) {
       werase(stdscr);
       too_small = false;
     }
-    const Frame now = Capture(screen);
-    const Extent visible = Visible(COLS, LINES);
-    const auto spans = drawn_valid ? ChangedSpans(drawn, now, visible) : AllSpans(visible);
-    for (const Span& span : spans) {
-      const auto& row = now[static_cast<std::size_t>(span.row)];
-      for (int column = span.column; column < span.column + span.length; ++column) {
-        DrawCell(span.row, column, row[static_cast<std::size_t>(column)]);
-      }
-    }
-    drawn = now;
-    drawn_valid = true;
-    wmove(stdscr, std::clamp(screen.CursorRow(), 1, kRows) - 1,
-          std::clamp(screen.CursorColumn(), 1, kColumns) - 1);
-    // Hidden before the update so it does not run along the drawing; shown after it, in place.
-    if (!screen.CursorVisible()) SetCursor(false);
+    // Curses first sends what it still owes (the clear after a resize or a stop), so that it
+    // has nothing left to draw while the picture is written past it.
     wnoutrefresh(stdscr);
     doupdate();
-    if (screen.CursorVisible()) SetCursor(true);
+    Emit(writer->Update(Capture(screen), std::clamp(screen.CursorRow(), 1, kRows) - 1,
+                        std::clamp(screen.CursorColumn(), 1, kColumns) - 1,
+                        screen.CursorVisible()));
     return true;
   }
 };
 
 TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) {
-  std::setlocale(LC_ALL, "");
-  // The number formats and the number reader expect the decimal point of the C locale.
-  std::setlocale(LC_NUMERIC, "C");
-  state_->utf8 = LocaleIsUtf8();
-
   FILE* output = stdout;
   FILE* input = stdin;
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
@@ -197,6 +234,18 @@ TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) {
     }
     output = input = state_->tty;
   }
+  Start(output, input);
+}
+
+TerminalBackend::TerminalBackend(std::FILE* terminal) : state_(std::make_unique<State>()) {
+  Start(terminal, terminal);
+}
+
+void TerminalBackend::Start(std::FILE* output, std::FILE* input) {
+  std::setlocale(LC_ALL, "");
+  // The number formats and the number reader expect the decimal point of the C locale.
+  std::setlocale(LC_NUMERIC, "C");
+  state_->utf8 = LocaleIsUtf8();
   state_->output_fd = fileno(output);
   state_->terminal = newterm(nullptr, output, input);
   if (state_->terminal == nullptr) {
@@ -218,7 +267,10 @@ TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) {
     use_default_colors();  // outside the 80x25 picture the terminal keeps its own colours
   }
   state_->depth = DepthFor(has_colors(), COLORS);
-  state_->pairs = PairTable(COLOR_PAIRS);
+  state_->writer.emplace(state_->Codes(), state_->depth);
+  state_->lines = LINES;
+  state_->columns = COLS;
+  state_->writer->Invalidate(state_->ClearFillsPicture());
   // After newterm, so that these handlers replace the ones curses installed.
   state_->signals.emplace();
 }
@@ -271,12 +323,10 @@ void TerminalBackend::Bell() {
 void TerminalBackend::Restore() {
   State& state = *state_;
   if (state.terminal == nullptr || state.ended) return;
-  wattrset(stdscr, A_NORMAL);
-  curs_set(1);
+  state.Emit(state.writer->Release());
   endwin();
   std::fflush(stdout);
   state.ended = true;
-  state.cursor_shown = -1;
 }
 
 }  // namespace quorva::console

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <memory>
 
 #include "console/backend.hpp"
@@ -11,7 +12,10 @@ namespace quorva::console {
 // gives the terminal back as it found it.
 class TerminalBackend : public Backend {
  public:
+  // The terminal of the standard streams, or /dev/tty when they are redirected.
   TerminalBackend();
+  // The terminal open on `terminal`, read and written (a pseudo-terminal in measurements).
+  explicit TerminalBackend(std::FILE* terminal);
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;
@@ -23,6 +27,8 @@ class TerminalBackend : public Backend {
   void Restore();
 
  private:
+  void Start(std::FILE* output, std::FILE* input);
+
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -1,13 +1,32 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, then the same suite under AddressSanitizer and
+# Builds and runs every test: the normal build (benchmarks compiled, not run), the Debian package
+# and the install tree checked, then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the formatting check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORVA_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure
+
+# The package as a fresh machine gets it: built with cpack, unpacked into an empty root, run from
+# there; then the install tree of cmake --install with its manual page.
+packaging=$(mktemp -d)
+trap 'rm -rf "$packaging"' EXIT
+(cd build && rm -f quorva_*.deb && cpack -G DEB >/dev/null)
+deb=$(ls build/quorva_*.deb)
+dpkg-deb -f "$deb" Depends | grep -q 'libncursesw6' || { echo "package: no ncurses dependency" >&2; exit 1; }
+dpkg-deb -x "$deb" "$packaging/root"
+"$packaging/root/usr/bin/quorva" --version
+"$packaging/root/usr/bin/quorva-replay" --version
+cmake --install build --prefix "$packaging/prefix" >/dev/null
+"$packaging/prefix/bin/quorva" --version >/dev/null
+man_warnings=$(LC_ALL=C.UTF-8 MANPAGER=cat MANWIDTH=80 man --warnings -l \
+  "$packaging/prefix/share/man/man1/quorva.1.gz" 2>&1 >/dev/null || echo "man failed")
+[ -z "$man_warnings" ] || { echo "quorva.1: $man_warnings" >&2; exit 1; }
+LC_ALL=C.UTF-8 MANPAGER=cat man -l "$packaging/prefix/share/man/man1/quorva.1.gz" |
+  grep -q 'iconv -f CP437' || { echo "quorva.1: no iconv line" >&2; exit 1; }
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_WERROR=ON
 cmake --build build-asan -j "$jobs"

@@ -1,0 +1,141 @@
+// quorva-replay: the whole program on keys from a file, without a terminal. The final screen
+// goes to standard output and the files are written as the program writes them, which makes a
+// session repeatable for a bug report, a regression test or a timing.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/key_file.hpp"
+#include "app/program.hpp"
+#include "console/console.hpp"
+#include "console/scripted_backend.hpp"
+#include "shell/output_files.hpp"
+#include "shell/printer.hpp"
+#include "shell/runtime_error.hpp"
+
+namespace {
+
+constexpr int kKeysRanOut = 2;
+constexpr int kUsageError = 1;
+
+constexpr const char* kUsage =
+    "Uso: quorva-replay [--printer FILE] FILE_DEI_TASTI\n"
+    "     quorva-replay --help | --version\n"
+    "\n"
+    "Esegue quorva con i tasti presi da FILE_DEI_TASTI (\"-\" per lo standard input) invece\n"
+    "che dalla tastiera, senza terminale, e alla fine scrive la schermata 80x25 sullo\n"
+    "standard output. I file si scrivono come nel programma: uscita.txt e listato.txt\n"
+    "nella cartella corrente, stampa.tmp e listato.tmp con il prefisso TEMP. Le stampe\n"
+    "non vanno mai alla stampante: si aggiungono a FILE con --printer, altrimenti\n"
+    "escono sullo standard output prima della schermata.\n"
+    "\n"
+    "Codici di uscita: 0 il programma è arrivato alla fine; 2 i tasti sono finiti prima\n"
+    "(la schermata è quella su cui il programma aspettava); 1 uso o file dei tasti\n"
+    "errato; N dopo \"Runtime error N\", come il programma.\n"
+    "\n";
+
+// Prints by appending the text to a file, or to standard output.
+class FilePrinter : public quorva::shell::Printer {
+ public:
+  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+  std::optional<std::string> Print(std::string_view utf8_text) override {
+    if (path_.empty()) {
+      std::cout << utf8_text << std::flush;
+      return std::nullopt;
+    }
+    std::ofstream out(path_, std::ios::binary | std::ios::app);
+    out << utf8_text;
+    out.close();
+    if (!out) return "Stampa non riuscita: " + path_ + " non si può scrivere";
+    return std::nullopt;
+  }
+
+ private:
+  std::string path_;
+};
+
+bool ReadAll(const std::string& path, std::string& text) {
+  std::ostringstream buffer;
+  if (path == "-") {
+    buffer << std::cin.rdbuf();
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    buffer << in.rdbuf();
+  }
+  text = buffer.str();
+  return true;
+}
+
+void PrintScreen(const quorva::console::Screen& screen) {
+  std::cout << screen.Text() << '\n' << std::flush;
+}
+
+int Replay(const std::u32string& keys, const std::string& printer_path) {
+  FilePrinter printer(printer_path);
+  quorva::shell::OutputFiles files(quorva::app::TempPrefixFromEnvironment(), ".", printer);
+  quorva::console::ScriptedBackend backend(keys);
+  quorva::console::Console console(backend);
+  quorva::shell::Session session{console, files};
+  try {
+    quorva::app::RunProgram(session);
+  } catch (const quorva::console::ScriptExhausted&) {
+    PrintScreen(console.screen());
+    files.EraseTemporariesQuietly();
+    std::fprintf(stderr, "quorva-replay: tasti finiti mentre il programma aspettava un tasto\n");
+    return kKeysRanOut;
+  } catch (const quorva::shell::RuntimeError& error) {
+    std::printf("Runtime error %d\n", error.code);
+    return error.code;
+  }
+  PrintScreen(console.screen());
+  if (backend.pending() > 0) {
+    std::fprintf(stderr, "quorva-replay: %zu tasti non usati dopo la fine del programma\n",
+                 backend.pending());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string printer_path;
+  std::string key_path;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      std::fputs(quorva::app::kKeyFileHelp.data(), stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("quorva-replay %s\n", QUORVA_VERSION);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--printer") == 0 && i + 1 < argc) {
+      printer_path = argv[++i];
+    } else if (key_path.empty() && (argv[i][0] != '-' || std::strcmp(argv[i], "-") == 0)) {
+      key_path = argv[i];
+    } else {
+      std::fputs(kUsage, stderr);
+      return kUsageError;
+    }
+  }
+  if (key_path.empty()) {
+    std::fputs(kUsage, stderr);
+    return kUsageError;
+  }
+  std::string text;
+  if (!ReadAll(key_path, text)) {
+    std::fprintf(stderr, "quorva-replay: %s non si può leggere\n", key_path.c_str());
+    return kUsageError;
+  }
+  const quorva::app::KeyFile key_file = quorva::app::ParseKeyFile(text);
+  if (key_file.error) {
+    std::fprintf(stderr, "quorva-replay: %s: %s\n", key_path.c_str(), key_file.error->c_str());
+    return kUsageError;
+  }
+  return Replay(key_file.keys, printer_path);
+}

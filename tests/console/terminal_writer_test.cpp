@@ -1,0 +1,268 @@
+#include "console/terminal_writer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace quorva::console {
+namespace {
+
+// ECMA-48 codes as xterm has them.
+TerminalCodes AnsiCodes(bool background_erase = true) {
+  TerminalCodes codes;
+  codes.move_to = [](int row, int column) {
+    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+  };
+  codes.column = [](int column) { return "\x1b[" + std::to_string(column + 1) + "G"; };
+  codes.row = [](int row) { return "\x1b[" + std::to_string(row + 1) + "d"; };
+  codes.right = [](int count) { return "\x1b[" + std::to_string(count) + "C"; };
+  codes.foreground = [](short colour) {
+    return "\x1b[" + std::to_string(colour < 8 ? 30 + colour : 90 + colour - 8) + "m";
+  };
+  codes.background = [](short colour) {
+    return "\x1b[" + std::to_string(colour < 8 ? 40 + colour : 100 + colour - 8) + "m";
+  };
+  codes.glyph = [](char32_t ch) { return EncodeUtf8(ch); };
+  codes.reset = "\x1b[m";
+  codes.bold = "\x1b[1m";
+  codes.blink = "\x1b[5m";
+  codes.reverse = "\x1b[7m";
+  codes.hide_cursor = "\x1b[?25l";
+  codes.show_cursor = "\x1b[?25h";
+  codes.clear = "\x1b[H\x1b[2J";
+  codes.carriage_return = "\r";
+  codes.clear_line_end = "\x1b[K";
+  codes.clear_screen_end = "\x1b[J";
+  codes.clear_keeps_background = background_erase;
+  return codes;
+}
+
+// A small terminal that understands the codes above, to see what the bytes really show.
+class Emulator {
+ public:
+  struct Shown {
+    char32_t ch = U'?';
+    TerminalStyle style;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+
+  void Feed(const std::string& bytes) {
+    const std::u32string text = DecodeUtf8(bytes);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char32_t ch = text[i];
+      if (ch == U'\r') {
+        column_ = 0;
+      } else if (ch == 0x1b) {
+        ASSERT_EQ(text[++i], U'[');
+        std::string parameters;
+        while (++i < text.size() && (text[i] < U'@' || text[i] > U'~'))
+          parameters += static_cast<char>(text[i]);
+        Control(parameters, text[i]);
+      } else {
+        ASSERT_LT(column_, kColumns) << "written past the margin";
+        cells_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] = {ch, style_};
+        ++column_;
+      }
+    }
+  }
+  const Shown& At(int row, int column) const {
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  }
+
+ private:
+  static int Number(const std::string& text, int fallback) {
+    return text.empty() ? fallback : std::stoi(text);
+  }
+  void Erase(int row, int from, int to) {
+    for (int c = from; c < to; ++c)
+      cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)] = {U' ', Paper()};
+  }
+  TerminalStyle Paper() const {
+    TerminalStyle paper;
+    paper.background = style_.background;
+    return paper;
+  }
+  void Control(const std::string& parameters, char32_t final_byte) {
+    switch (final_byte) {
+      case U'H': {
+        const auto semicolon = parameters.find(';');
+        row_ = Number(parameters.substr(0, semicolon), 1) - 1;
+        column_ =
+            semicolon == std::string::npos ? 0 : Number(parameters.substr(semicolon + 1), 1) - 1;
+        break;
+      }
+      case U'G':
+        column_ = Number(parameters, 1) - 1;
+        break;
+      case U'd':
+        row_ = Number(parameters, 1) - 1;
+        break;
+      case U'C':
+        column_ += Number(parameters, 1);
+        break;
+      case U'K':
+        Erase(row_, column_, kColumns);
+        break;
+      case U'J':
+        if (parameters == "2") {
+          for (int r = 0; r < kRows; ++r)
+            Erase(r, 0, kColumns);
+        } else {
+          Erase(row_, column_, kColumns);
+          for (int r = row_ + 1; r < kRows; ++r)
+            Erase(r, 0, kColumns);
+        }
+        break;
+      case U'm':
+        Sgr(Number(parameters, 0));
+        break;
+      case U'h':
+      case U'l':
+        break;  // cursor shown or hidden
+      default:
+        FAIL() << "unexpected control " << parameters;
+    }
+  }
+  void Sgr(int code) {
+    if (code == 0)
+      style_ = TerminalStyle{};
+    else if (code == 1)
+      style_.bold = true;
+    else if (code == 5)
+      style_.blink = true;
+    else if (code == 7)
+      style_.reverse = true;
+    else if (code >= 30 && code < 38)
+      style_.foreground = static_cast<short>(code - 30);
+    else if (code >= 40 && code < 48)
+      style_.background = static_cast<short>(code - 40);
+    else if (code >= 90 && code < 98)
+      style_.foreground = static_cast<short>(code - 90 + 8);
+    else if (code >= 100 && code < 108)
+      style_.background = static_cast<short>(code - 100 + 8);
+  }
+
+  std::array<std::array<Shown, kColumns>, kRows> cells_{};
+  TerminalStyle style_;
+  int row_ = 0;
+  int column_ = 0;
+};
+
+Frame BlankFrame() {
+  Frame frame;
+  for (auto& row : frame)
+    row.fill(Cell{U' ', 7, false, 0});
+  return frame;
+}
+
+// Every cell shows its character, and a non-blank its colours and blinking; a blank only its
+// background.
+void ExpectShows(const Emulator& terminal, const Frame& frame) {
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const Cell& cell = frame[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      const TerminalStyle want = StyleFor(cell, ColourDepth::kSixteen);
+      const Emulator::Shown& got = terminal.At(row, column);
+      ASSERT_EQ(got.ch, cell.ch) << "row " << row << " column " << column;
+      ASSERT_EQ(got.style.background, want.background) << "row " << row << " column " << column;
+      if (cell.ch != U' ') {
+        ASSERT_EQ(got.style, want) << "row " << row << " column " << column;
+      }
+    }
+  }
+}
+
+TEST(TerminalWriter, RandomChangesEndAsTheModelOnTheTerminal) {
+  for (const bool whole_terminal : {true, false}) {
+    TerminalWriter writer(AnsiCodes(), ColourDepth::kSixteen);
+    writer.Invalidate(whole_terminal);
+    Emulator terminal;
+    std::mt19937 random(whole_terminal ? 7 : 11);
+    Frame frame = BlankFrame();
+    constexpr char32_t kCharacters[] = {U' ', U' ', U'a', U'7', U'è', U'═', U'Σ', U'.'};
+    for (int step = 0; step < 200; ++step) {
+      // Runs of text, blanked row ends and cleared screens, as the program makes them.
+      const int kind = static_cast<int>(random() % 10);
+      if (kind == 0) {
+        frame = BlankFrame();
+      } else {
+        const int row = static_cast<int>(random() % kRows);
+        const int column = static_cast<int>(random() % kColumns);
+        const int length = static_cast<int>(random() % 30) + 1;
+        Cell cell{kCharacters[random() % 8], static_cast<std::uint8_t>(random() % 16),
+                  random() % 5 == 0, static_cast<std::uint8_t>(random() % 3 == 0 ? 1 : 0)};
+        for (int c = column; c < std::min(kColumns, column + length); ++c) {
+          if (kind == 1) cell = Cell{U' ', 2, false, 0};
+          frame[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)] = cell;
+          cell.ch = kCharacters[random() % 8];
+        }
+      }
+      terminal.Feed(writer.Update(frame, static_cast<int>(random() % kRows), 5, step % 3 == 0));
+      ExpectShows(terminal, frame);
+    }
+  }
+}
+
+TEST(TerminalWriter, SendsOnlyWhatChanged) {
+  TerminalWriter writer(AnsiCodes(), ColourDepth::kSixteen);
+  writer.Invalidate(true);
+  Frame frame = BlankFrame();
+  // The first picture: one clear to black, then only the text.
+  EXPECT_EQ(writer.Update(frame, 0, 0, false), "\x1b[?25l\x1b[m\x1b[37m\x1b[40m\x1b[H\x1b[2J");
+  frame[2][4] = Cell{U'A', 2, false, 0};
+  frame[2][5] = Cell{U'B', 14, false, 0};
+  EXPECT_EQ(writer.Update(frame, 2, 6, true), "\x1b[3;5H\x1b[32mA\x1b[93mB\x1b[?25h");
+  // A typed character at the cursor: that character alone, no colour, no move, no reset.
+  frame[2][6] = Cell{U'7', 14, false, 0};
+  EXPECT_EQ(writer.Update(frame, 2, 7, true), "7");
+  // Nothing changed: nothing sent.
+  EXPECT_EQ(writer.Update(frame, 2, 7, true), "");
+  // A blank in another text colour looks the same.
+  frame[10][10].foreground = 5;
+  EXPECT_EQ(writer.Update(frame, 2, 7, true), "");
+  // The rest of the screen blanked: one erase, in the background already set.
+  frame[2][4] = frame[2][5] = frame[2][6] = Cell{U' ', 2, false, 0};
+  EXPECT_EQ(writer.Update(frame, 2, 4, true), "\x1b[5G\x1b[J");
+  // The end of one row blanked, text below it: an erase of the row.
+  frame[2][4] = frame[2][5] = frame[2][6] = Cell{U'x', 2, false, 0};
+  frame[5][0] = Cell{U'y', 2, false, 0};
+  writer.Update(frame, 2, 4, true);
+  frame[2][4] = frame[2][5] = frame[2][6] = Cell{U' ', 2, false, 0};
+  EXPECT_EQ(writer.Update(frame, 2, 4, true), "\x1b[K");
+}
+
+TEST(TerminalWriter, WithoutBackgroundEraseOrOnALargerTerminalEveryCellIsWritten) {
+  for (const auto& [background_erase, whole_terminal] : {std::pair{false, true}, {true, false}}) {
+    TerminalWriter writer(AnsiCodes(background_erase), ColourDepth::kSixteen);
+    writer.Invalidate(whole_terminal);
+    const std::string bytes = writer.Update(BlankFrame(), 0, 0, false);
+    EXPECT_GE(bytes.size(), static_cast<std::size_t>(kColumns * kRows));
+    EXPECT_EQ(bytes.find("\x1b[K"), std::string::npos);
+  }
+}
+
+TEST(TerminalWriter, TheLastCellIsLeftAloneWhereWritingItWouldScroll) {
+  TerminalCodes codes = AnsiCodes();
+  codes.last_cell_scrolls = true;
+  TerminalWriter writer(codes, ColourDepth::kSixteen);
+  writer.Invalidate(true);
+  Frame frame = BlankFrame();
+  writer.Update(frame, 0, 0, false);
+  frame[kRows - 1][kColumns - 1].ch = U'#';
+  EXPECT_EQ(writer.Update(frame, 0, 0, false), "");
+}
+
+TEST(TerminalWriter, ReleaseGivesBackPlainAttributesAndTheCursor) {
+  TerminalWriter writer(AnsiCodes(), ColourDepth::kSixteen);
+  writer.Invalidate(true);
+  Frame frame = BlankFrame();
+  frame[0][0] = Cell{U'X', 12, true, 0};
+  writer.Update(frame, 0, 0, false);
+  EXPECT_EQ(writer.Release(), "\x1b[m\x1b[?25h");
+  // Afterwards the terminal is unknown: the next picture starts with a clear.
+  EXPECT_NE(writer.Update(frame, 0, 0, false).find("\x1b[2J"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorva::console

@@ -29,7 +29,7 @@ start_wrapped() {
   printf 'set -g status off\nset -g default-terminal screen-256color\n' >"$WORK/tmux.conf"
   local command
   # shellcheck disable=SC2086 # the wrapper is split into its words on purpose
-  printf -v command '%q ' $wrapper env "$@" "$QUORVA_BIN"
+  printf -v command '%q ' env "$@" $wrapper "$QUORVA_BIN"
   {
     printf 'stty -g > %q\n' "$WORK/stty_before"
     printf 'bash -c %q %s\n' 'echo $$ > "$0.tmp" && mv "$0.tmp" "$0" && exec "$@"' \

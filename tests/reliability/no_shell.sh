@@ -7,6 +7,8 @@ source "$(dirname "$0")/../e2e/tmux_lib.bash"
 command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 0; }
 
 install_fake_lp 0
+# LeakSanitizer cannot run under ptrace; leaks are checked by the other tests of this build.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # Each case: the folder of the temporary files, named to break any command line built from it.
 for name in "plain" 'odd; touch $WORK_PWNED; x' 'odd $(touch pwned) `touch pwned2` & | > <' \
   "with blanks  and 'quotes' \"too\""; do

@@ -56,21 +56,22 @@ struct SoakFinished {};
 // The letters of a text (ASCII), split into words: a result that went wrong shows as "inf",
 // "nan" or "infinity" on its own, while Italian words such as "finanziaria" must pass.
 bool HasInfOrNan(std::u32string_view text) {
-  std::string word;
-  auto check = [&word] {
-    const bool bad = word == "inf" || word == "nan" || word == "infinity";
-    word.clear();
-    return bad;
+  std::array<char, 9> word{};
+  std::size_t length = 0;  // past 8 letters a word can be none of them
+  auto bad = [&word, &length] {
+    const std::string_view w(word.data(), length > 8 ? 0 : length);
+    length = 0;
+    return w == "inf" || w == "nan" || w == "infinity";
   };
   for (const char32_t ch : text) {
-    const bool letter = (ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z');
-    if (letter) {
-      word.push_back(static_cast<char>(ch | 0x20));
-    } else if (check()) {
+    if ((ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z')) {
+      if (length < 8) word[length] = static_cast<char>(ch | 0x20);
+      ++length;
+    } else if (length != 0 && bad()) {
       return true;
     }
   }
-  return check();
+  return length != 0 && bad();
 }
 
 bool HasInfOrNanBytes(std::string_view bytes) {
@@ -559,10 +560,9 @@ class SoakBackend : public console::Backend {
 
   Key WaitKey(const Screen& screen) override {
     watchdog_.Kick(figures_.keys);
-    CheckScreen(screen);
+    const std::string text = CheckScreen(screen);
     CheckBinders();
     if (figures_.keys >= options_.keys) throw SoakFinished{};
-    const std::string text = screen.Text();
     const Context context = Classify(screen, text);
     Count(context, screen, text);
     if (pending_.empty()) planner_.Plan(context, screen, pending_);
@@ -575,7 +575,7 @@ class SoakBackend : public console::Backend {
     return key;
   }
 
-  void Present(const Screen& screen) override { CheckScreen(screen); }
+  void Present(const Screen& screen) override { static_cast<void>(CheckScreen(screen)); }
   void Bell() override {}
 
   // Between two runs of the program: a fresh keyboard queue, binders kept (or started afresh
@@ -606,17 +606,22 @@ class SoakBackend : public console::Backend {
  private:
   static constexpr std::size_t kKeptKeys = 80;
 
-  void CheckScreen(const Screen& screen) const {
+  // Checks the cursor and every cell in one pass and returns the screen's text, rows joined
+  // by line ends, trailing blanks kept, characters beyond ASCII as '~' (the texts looked for
+  // are ASCII).
+  static std::string CheckScreen(const Screen& screen) {
     const int column = screen.CursorColumn();
     const int row = screen.CursorRow();
     if (column < 1 || column > console::kColumns || row < 1 || row > console::kRows) {
       throw SoakFailure("cursor outside the screen at column " + std::to_string(column) + ", row " +
                         std::to_string(row));
     }
-    std::u32string text;
-    text.reserve(console::kColumns + 1);
+    std::string text;
+    text.reserve((console::kColumns + 1) * console::kRows);
+    std::u32string row_text;
+    row_text.reserve(console::kColumns);
     for (int r = 1; r <= console::kRows; ++r) {
-      text.clear();
+      row_text.clear();
       for (int c = 1; c <= console::kColumns; ++c) {
         const console::Cell& cell = screen.At(c, r);
         if (cell.ch < 32 || cell.ch == 127 || cell.ch > 0x10FFFF ||
@@ -628,10 +633,13 @@ class SoakBackend : public console::Backend {
           throw SoakFailure("a colour outside the palette at column " + std::to_string(c) +
                             ", row " + std::to_string(r));
         }
-        text.push_back(cell.ch);
+        row_text.push_back(cell.ch);
+        text.push_back(cell.ch < 128 ? static_cast<char>(cell.ch) : '~');
       }
-      if (HasInfOrNan(text)) throw SoakFailure("inf or nan on row " + std::to_string(r));
+      if (HasInfOrNan(row_text)) throw SoakFailure("inf or nan on row " + std::to_string(r));
+      text.push_back('\n');
     }
+    return text;
   }
 
   void Count(Context context, const Screen& screen, const std::string& text) {
@@ -645,6 +653,7 @@ class SoakBackend : public console::Backend {
     const auto begin = text.find_first_not_of(" \n");
     if (begin == std::string::npos) return;
     std::string title = text.substr(begin, text.find('\n', begin) - begin);
+    title.erase(title.find_last_not_of(' ') + 1);
     bool capitals = title.size() > 3;
     for (const char c : title)
       capitals = capitals && ((c >= 'A' && c <= 'Z') || c == ' ' || c == '\'');

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build (benchmarks compiled, not run), the Debian package
 # and the install tree checked, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the formatting check.
+# UndefinedBehaviorSanitizer (the soak and the reliability tests included), then the formatting
+# check, the fuzzers and the soak under valgrind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -39,4 +40,19 @@ if command -v clang-format >/dev/null 2>&1; then
     echo "clang-format: $unformatted places are not formatted (run clang-format -i)" >&2
     exit 1
   fi
+fi
+
+# Bounded fuzzing of the number reader and the line editor (clang, ASan + UBSan).
+if command -v clang++ >/dev/null 2>&1; then
+  bash scripts/fuzz.sh 20
+else
+  echo "fuzz: SKIP, clang++ is not installed" >&2
+fi
+
+# The soak under valgrind: no memory error, no leak.
+if command -v valgrind >/dev/null 2>&1; then
+  valgrind -q --leak-check=full --errors-for-leak-kinds=definite,indirect --error-exitcode=1 \
+    build/tests/quorva-soak --keys 20000 --seed 11 --watchdog 300 --quiet
+else
+  echo "valgrind: SKIP, valgrind is not installed" >&2
 fi

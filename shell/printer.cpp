@@ -1,6 +1,7 @@
 #include "shell/printer.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,19 +17,68 @@ extern char** environ;
 namespace quorva::shell {
 namespace {
 
-// Waits for the spooler; a termination signal meanwhile stops it and ends the program.
+// Short enough that a signal ends a print without a noticeable delay.
+constexpr int kPollMilliseconds = 100;
+// How long a spooler told to stop may take before it is killed.
+constexpr int kStopPolls = 10;
+
+void Nap() {
+  ::poll(nullptr, 0, kPollMilliseconds);
+}
+
+// Stops the spooler after a termination signal and ends the print with Interrupted.
+[[noreturn]] void StopChild(pid_t child) {
+  ::kill(child, SIGTERM);
+  int status = 0;
+  for (int i = 0; ::waitpid(child, &status, WNOHANG) == 0; ++i) {
+    if (i == kStopPolls) {
+      ::kill(child, SIGKILL);
+      while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    Nap();
+  }
+  console::TerminationSignals::ThrowIfPending();
+  throw console::Interrupted(SIGTERM);  // not reached: a signal is pending
+}
+
+// Waits for the spooler, looking at the termination signals between short naps: the handlers
+// restart system calls, so a signal never interrupts a blocking waitpid.
 int WaitForChild(pid_t child) {
   int status = 0;
   for (;;) {
-    if (::waitpid(child, &status, 0) == child) return status;
-    if (errno != EINTR) return -1;
-    if (console::TerminationSignals::Pending() != 0) {
-      ::kill(child, SIGTERM);
-      while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-      }
-      console::TerminationSignals::ThrowIfPending();
-    }
+    const pid_t done = ::waitpid(child, &status, WNOHANG);
+    if (done == child) return status;
+    if (done < 0 && errno != EINTR) return -1;
+    if (console::TerminationSignals::Pending() != 0) StopChild(child);
+    Nap();
   }
+}
+
+// Hands the text to the spooler without blocking on a full pipe, so that a spooler that
+// stops reading cannot hold the program past a termination signal. False if not all of it
+// was taken.
+bool SendText(int fd, pid_t child, std::string_view rest) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return false;
+  while (!rest.empty()) {
+    if (console::TerminationSignals::Pending() != 0) {
+      ::close(fd);
+      StopChild(child);
+    }
+    const ssize_t written = ::write(fd, rest.data(), rest.size());
+    if (written < 0) {
+      if (errno == EAGAIN || errno == EINTR) {
+        pollfd ready{fd, POLLOUT, 0};
+        ::poll(&ready, 1, kPollMilliseconds);
+        continue;
+      }
+      return false;  // EPIPE: the spooler ended without reading everything
+    }
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
 }
 
 }  // namespace
@@ -56,17 +106,7 @@ std::optional<std::string> SpoolerPrinter::Print(std::string_view utf8_text) {
     return "Stampa non riuscita: impossibile avviare lp";
   }
 
-  bool sent = true;
-  std::string_view rest = utf8_text;
-  while (!rest.empty()) {
-    const ssize_t written = ::write(pipe_fds[1], rest.data(), rest.size());
-    if (written < 0) {
-      if (errno == EINTR && console::TerminationSignals::Pending() == 0) continue;
-      sent = false;
-      break;
-    }
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
+  const bool sent = SendText(pipe_fds[1], child, utf8_text);
   ::close(pipe_fds[1]);
 
   const int status = WaitForChild(child);

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The built program in a terminal when the file system fails it: a temporary file that cannot
+# be made or written ends the program with "Runtime error N" and exit code N, the terminal
+# given back; a binder that cannot be written keeps every byte, the failure shows on row 25
+# and the program goes on; a binder from earlier runs keeps every byte.
+set -euo pipefail
+source "$(dirname "$0")/../e2e/tmux_lib.bash"
+
+# The program ended with "Runtime error N" and code N, the terminal as it was.
+expect_runtime_error() {
+  local expected=$1 what=$2
+  local code
+  code=$(wait_exit)
+  [ "$code" = "$expected" ] || fail "$what: exit code $code, expected $expected"
+  wait_for "Runtime error $expected"
+  expect_terminal_restored
+  echo "ok: $what -> Runtime error $expected, exit $expected, terminal restored"
+}
+
+# --- Temporary files that cannot be made: at the first F and at the farewell ---------------
+mkdir -p "$WORK/file"
+: >"$WORK/a-file"
+for temp in "$WORK/missing/" "$WORK/a-file/"; do
+  start_program "TEMP=$temp"
+  reach_future_value
+  keys f
+  expect_runtime_error 3 "first F with TEMP=$temp"
+
+  start_program "TEMP=$temp"
+  wait_for "Premere un tasto"
+  keys x
+  wait_for "MENU PRINCIPALE"
+  keys x
+  expect_runtime_error 3 "farewell with TEMP=$temp"
+done
+
+# --- A TEMP folder without write access ----------------------------------------------------
+# Root passes every permission test, so the folder is made read-only in two ways that hold for
+# root too: mode 0555 seen from a user namespace (where root's powers do not reach the files),
+# and the immutable attribute.
+mkdir -p "$WORK/locked"
+chmod 0555 "$WORK/locked"
+if [ "$(id -u)" != 0 ]; then
+  start_program "TEMP=$WORK/locked/"
+  reach_future_value
+  keys f
+  expect_runtime_error 5 "first F with TEMP in a folder of mode 0555"
+elif unshare -U true 2>/dev/null; then
+  start_wrapped "unshare -U" "TEMP=$WORK/locked/"
+  reach_future_value
+  keys f
+  expect_runtime_error 5 "first F with TEMP in a folder of mode 0555 (user namespace)"
+else
+  echo "SKIP: TEMP folder of mode 0555: running as root and no user namespace to drop rights"
+fi
+chmod 0755 "$WORK/locked"
+if chattr +i "$WORK/locked" 2>/dev/null; then
+  start_program "TEMP=$WORK/locked/"
+  reach_future_value
+  keys f
+  expect_runtime_error 5 "first F with TEMP in an immutable folder"
+  chattr -i "$WORK/locked"
+else
+  echo "SKIP: immutable TEMP folder: chattr +i is not allowed on this file system or user"
+fi
+
+# --- A write that fails: the file size limit (SIGXFSZ is ignored, so write gives EFBIG) -----
+mkdir -p "$WORK/tmp"
+start_wrapped "prlimit --fsize=100" "TEMP=$WORK/tmp/"
+reach_future_value
+keys f
+expect_runtime_error 101 "first F with a 100-byte file size limit"
+
+# --- Binders: an existing uscita.txt keeps every byte and gets the report at its end --------
+RUN_DIR="$WORK/run"
+mkdir -p "$RUN_DIR"
+# Earlier runs' reports and, for good measure, every byte value and no final line end.
+{
+  printf '\r\n       ---SN---SN---SN---SN---SN---SN---SN---SN\r\n\r\n       n =  12\r\n'
+  for i in $(seq 0 255); do printf "\\$(printf '%03o' "$i")"; done
+} >"$RUN_DIR/uscita.txt"
+cp "$RUN_DIR/uscita.txt" "$WORK/earlier"
+earlier_size=$(stat -c %s "$WORK/earlier")
+start_program "TEMP=$WORK/tmp/"
+reach_future_value
+keys f
+for _ in $(seq 1 50); do
+  [ "$(stat -c %s "$RUN_DIR/uscita.txt")" -gt "$earlier_size" ] && break
+  sleep 0.1
+done
+leave_from_result
+[ "$(wait_exit)" = 0 ] || fail "exit code after the save"
+cmp -s -n "$earlier_size" "$RUN_DIR/uscita.txt" "$WORK/earlier" || fail "earlier bytes changed"
+tail -c +"$((earlier_size + 1))" "$RUN_DIR/uscita.txt" >"$WORK/added"
+head -c 49 "$WORK/added" | cmp -s - <(printf '\r\n       ---SM---SM---SM---SM---SM---SM---SM---SM') ||
+  fail "the report does not start with its frame"
+grep -q $'       M =       1628.89462677\r$' "$WORK/added" || fail "no M line in the added report"
+[ "$(tail -c 2 "$WORK/added" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "no final CR LF"
+echo "ok: an existing uscita.txt keeps its $earlier_size bytes and gets the report at its end"
+
+# --- Binders that cannot be written: unchanged, the failure on row 25, the program goes on --
+# Each case: how the binder is blocked, the wrapper, the reason the notice must give.
+binder_case() {
+  local what=$1 wrapper=$2 reason=$3
+  cp "$RUN_DIR/uscita.txt" "$WORK/before" 2>/dev/null || : >"$WORK/before"
+  start_wrapped "$wrapper" "TEMP=$WORK/tmp/"
+  reach_future_value
+  keys f
+  wait_for "Salvataggio su uscita.txt non riuscito: $reason"
+  screen_text | tail -n 1 | grep -qF "Salvataggio su uscita.txt non riuscito" ||
+    fail "$what: the failure is not on row 25"
+  # The program goes on: the next key puts row 25 back, S and M still work.
+  keys m
+  wait_for "OPERAZIONI FINANZIARIE SEMPLICI"
+  keys s
+  wait_for "MENU PRINCIPALE"
+  keys x
+  wait_for "Premi un tasto"
+  keys q
+  [ "$(wait_exit)" = 0 ] || fail "$what: exit code"
+  expect_terminal_restored
+  if [ -s "$WORK/before" ]; then
+    cmp -s "$RUN_DIR/uscita.txt" "$WORK/before" || fail "$what: uscita.txt changed"
+  fi
+  echo "ok: $what -> uscita.txt unchanged, '$reason' on row 25, the program went on"
+}
+
+# A binder that is a folder.
+RUN_DIR="$WORK/run-folder"
+mkdir -p "$RUN_DIR/uscita.txt"
+binder_case "uscita.txt is a folder" "" "è una cartella"
+# A binder that would grow past the file size limit: the partial append is taken back.
+RUN_DIR="$WORK/run"
+binder_case "uscita.txt would pass the file size limit" \
+  "prlimit --fsize=$(($(stat -c %s "$RUN_DIR/uscita.txt") + 100))" "file troppo grande"
+# A binder with the immutable attribute, and a binder of mode 0444 in a folder of mode 0555 seen
+# without root's powers.
+if chattr +i "$RUN_DIR/uscita.txt" 2>/dev/null; then
+  binder_case "uscita.txt immutable" "" "permesso negato"
+  chattr -i "$RUN_DIR/uscita.txt"
+else
+  echo "SKIP: immutable uscita.txt: chattr +i is not allowed here"
+fi
+if [ "$(id -u)" != 0 ] || unshare -U true 2>/dev/null; then
+  chmod 0444 "$RUN_DIR/uscita.txt"
+  chmod 0555 "$RUN_DIR"
+  binder_case "uscita.txt of mode 0444 in a folder of mode 0555" \
+    "$([ "$(id -u)" = 0 ] && echo "unshare -U")" "permesso negato"
+  chmod 0755 "$RUN_DIR"
+else
+  echo "SKIP: read-only uscita.txt: running as root and no user namespace to drop rights"
+fi
+echo "file faults: ok"

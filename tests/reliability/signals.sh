@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Ctrl-C, SIGTERM and SIGHUP at a menu, in the middle of a typed line and during a print end
+# the program with 128 + the signal, the terminal as it was found (stty, alternate screen,
+# cursor) and the temporary files erased.
+set -euo pipefail
+source "$(dirname "$0")/../e2e/tmux_lib.bash"
+
+install_fake_lp 30
+mkdir -p "$WORK/tmp"
+
+# Sends the signal: Ctrl-C through the terminal (the whole foreground group gets SIGINT, as
+# from a keyboard), the others to the program alone.
+send_signal() {
+  case $1 in
+    INT) keys C-c ;;
+    *) kill -s "$1" "$(program_pid)" ;;
+  esac
+}
+
+# The program ends in time with 128 + signal and leaves nothing behind.
+expect_signal_exit() {
+  local sig=$1 where=$2 number
+  number=$(kill -l "$sig")
+  local code
+  code=$(wait_exit)
+  [ "$code" = "$((128 + number))" ] || fail "SIG$sig $where: exit code $code"
+  expect_terminal_restored
+  [ ! -e "$WORK/tmp/stampa.tmp" ] || fail "SIG$sig $where: stampa.tmp left behind"
+  [ ! -e "$WORK/tmp/listato.tmp" ] || fail "SIG$sig $where: listato.tmp left behind"
+  echo "ok: SIG$sig $where -> exit $code, terminal restored, temporary files erased"
+}
+
+for sig in INT TERM HUP; do
+  # At a menu.
+  start_program "TEMP=$WORK/tmp/" "PATH=$FAKE_PATH"
+  wait_for "Premere un tasto"
+  keys x
+  wait_for "MENU PRINCIPALE"
+  send_signal "$sig"
+  expect_signal_exit "$sig" "at the main menu"
+
+  # In the middle of a typed line.
+  start_program "TEMP=$WORK/tmp/" "PATH=$FAKE_PATH"
+  wait_for "Premere un tasto"
+  keys x s m
+  wait_for "RICERCA DEL MONTANTE"
+  keys 12345
+  wait_for ":  12345"
+  send_signal "$sig"
+  expect_signal_exit "$sig" "in the middle of a typed line"
+
+  # During a print: the spooler is still reading its text or sleeping.
+  rm -f "$WORK/lp_started"
+  start_program "TEMP=$WORK/tmp/" "PATH=$FAKE_PATH"
+  reach_future_value
+  keys s
+  for _ in $(seq 1 100); do [ -e "$WORK/lp_started" ] && break; sleep 0.1; done
+  [ -e "$WORK/lp_started" ] || fail "the spooler never started"
+  [ -e "$WORK/tmp/stampa.tmp" ] || fail "no stampa.tmp during the print"
+  send_signal "$sig"
+  expect_signal_exit "$sig" "during a print"
+done
+
+# During the annuity rate search ("STO PENSANDO"), once that screen is there.
+start_program "TEMP=$WORK/tmp/" "PATH=$FAKE_PATH"
+wait_for "Premere un tasto"
+keys x r
+wait_for "PROBLEMI SULLE RENDITE COSTANTI"
+keys i
+sleep 0.5
+if screen_text | grep -qF "PROBLEMI SULLE RENDITE COSTANTI"; then
+  echo "SKIP: SIGTERM during the rate search: the annuity rate screen is not in this build yet"
+else
+  # Answer every prompt with a plausible value until the search runs.
+  searching=no
+  for _ in $(seq 1 8); do
+    if screen_text | grep -qF "STO PENSANDO"; then searching=yes; break; fi
+    keys 100 Enter
+    sleep 0.3
+  done
+  if [ "$searching" = yes ]; then
+    send_signal TERM
+    expect_signal_exit TERM "during the rate search"
+  else
+    echo "SKIP: SIGTERM during the rate search: the search ended before a signal could be sent"
+  fi
+fi
+echo "signals: ok"

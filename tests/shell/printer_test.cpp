@@ -1,0 +1,74 @@
+#include "shell/printer.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "console/signals.hpp"
+#include "tests/support/scripted_run.hpp"
+
+namespace quorva::shell {
+namespace {
+
+// A spooler first on PATH that reads its text (or not) and then sleeps far longer than a test.
+void InstallSleepingSpooler(const testing::TempDir& dir, bool reads) {
+  dir.Write("lp",
+            std::string("#!/bin/sh\n") + (reads ? "cat > /dev/null\n" : "") + "exec sleep 20\n");
+  ::chmod(dir.File("lp").c_str(), 0755);
+  ::setenv("PATH", (dir.path() + ":/usr/bin:/bin").c_str(), 1);
+}
+
+// A termination signal during a print ends it at once with Interrupted, also when the signal
+// reaches the program alone and the spooler goes on sleeping, or has stopped reading a text
+// larger than the pipe holds. The arrived signal is remembered for the whole process, so each
+// case runs in a child; alarm() turns a hang into a failure.
+TEST(SpoolerPrinterDeathTest, ASignalEndsAPrintThatWaitsForTheSpooler) {
+  for (const bool reads : {true, false}) {
+    SCOPED_TRACE(reads ? "spooler sleeping after reading" : "spooler not reading");
+    EXPECT_EXIT(
+        {
+          ::alarm(10);
+          testing::TempDir dir;
+          InstallSleepingSpooler(dir, reads);
+          console::TerminationSignals signals;
+          std::thread sender([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ::kill(::getpid(), SIGTERM);
+          });
+          const std::string text(reads ? 100 : 1 << 20, 'x');
+          SpoolerPrinter printer;
+          int code = 1;
+          try {
+            printer.Print(text);
+          } catch (const console::Interrupted& interrupted) {
+            code = interrupted.signal == SIGTERM ? 0 : 2;
+          }
+          sender.join();
+          std::_Exit(code);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
+}
+
+TEST(SpoolerPrinter, TheSpoolerGetsTheTextOnItsStandardInput) {
+  testing::TempDir dir;
+  dir.Write("lp", "#!/bin/sh\ncat > \"$(dirname \"$0\")/printed\"\n");
+  ::chmod(dir.File("lp").c_str(), 0755);
+  const char* old_path = std::getenv("PATH");
+  const std::string saved = old_path != nullptr ? old_path : "";
+  ::setenv("PATH", (dir.path() + ":/usr/bin:/bin").c_str(), 1);
+  SpoolerPrinter printer;
+  const std::string text = "\n       ---SM---SM\n       M =  1\n";
+  EXPECT_EQ(printer.Print(text), std::nullopt);
+  ::setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(dir.Read("printed"), text);
+}
+
+}  // namespace
+}  // namespace quorva::shell

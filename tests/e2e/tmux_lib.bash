@@ -46,7 +46,8 @@ start_wrapped() {
 
 screen_text() { tmux -L "$SOCKET" capture-pane -p; }
 # The screen with its colours and attributes, for exact comparisons.
-screen_cells() { tmux -L "$SOCKET" capture-pane -p -e; }
+# What a person sees, cell by cell, trailing blanks included (see visible_cells.py).
+screen_cells() { tmux -L "$SOCKET" capture-pane -p -e -N | python3 "$(dirname "${BASH_SOURCE[0]}")/visible_cells.py"; }
 pane_flag() { tmux -L "$SOCKET" display-message -p "#{$1}"; }
 
 fail() {

@@ -5,7 +5,10 @@ set -euo pipefail
 source "$(dirname "$0")/../e2e/tmux_lib.bash"
 
 resize() { tmux -L "$SOCKET" resize-window -x "$1" -y "$2"; }
-cursor() { tmux -L "$SOCKET" display-message -p '#{cursor_x},#{cursor_y},#{cursor_flag}'; }
+# Where the cursor is matters only while it is shown.
+cursor() {
+  tmux -L "$SOCKET" display-message -p '#{?cursor_flag,#{cursor_x}#,#{cursor_y} shown,hidden}'
+}
 
 # Shrinks the terminal in width, in height and in both, and back after each.
 check_resize() {

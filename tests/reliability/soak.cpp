@@ -246,7 +246,8 @@ Context Classify(const Screen& screen, const std::string& text) {
   if (Shows(text, "MENU PRINCIPALE")) return Context::kMainMenu;
   if (Shows(text, "OPERAZIONI FINANZIARIE SEMPLICI")) return Context::kCompoundMenu;
   if (Shows(text, "PROBLEMI SULLE RENDITE COSTANTI")) return Context::kAnnuityMenu;
-  if (Shows(text, "PIANI DI AMMORTAMENTO")) return Context::kAmortizationMenu;
+  // The plan screens carry the same words in their titles: the menu is told by its choices.
+  if (Shows(text, "per i piani di ammortamento \"Francesi\"")) return Context::kAmortizationMenu;
   if (screen.CursorVisible() && !parked) return Context::kLineInput;
   return Context::kOther;
 }
@@ -264,7 +265,7 @@ class KeyPlanner {
         out.push_back(AnyKey());
         return;
       case Context::kMainMenu:
-        out.push_back(Pick({{'S', 30}, {'R', 25}, {'A', 25}, {'X', 3}}, 17));
+        out.push_back(Pick({{'S', 30}, {'R', 25}, {'A', 25}, {'X', 10}}, 10));
         return;
       case Context::kCompoundMenu:
         out.push_back(Pick(

@@ -52,7 +52,7 @@ fi
 # The soak under valgrind: no memory error, no leak.
 if command -v valgrind >/dev/null 2>&1; then
   valgrind -q --leak-check=full --errors-for-leak-kinds=definite,indirect --error-exitcode=1 \
-    build/tests/quorva-soak --keys 20000 --seed 11 --watchdog 300 --quiet
+    build/tests/quorva-soak --keys 20000 --seed 9 --watchdog 300 --quiet
 else
   echo "valgrind: SKIP, valgrind is not installed" >&2
 fi

@@ -61,28 +61,19 @@ for sig in INT TERM HUP; do
   expect_signal_exit "$sig" "during a print"
 done
 
-# During the annuity rate search ("STO PENSANDO"), once that screen is there.
+# During the annuity rate search ("STO PENSANDO"): the slowest accepted search (A = 1,
+# RP = 1000 A, n = 1200, k = 365 takes tens of milliseconds) with the signal sent as the last
+# value is typed, so that it arrives while the search runs or right after it; either way the
+# program must end at once with the terminal restored.
 start_program "TEMP=$WORK/tmp/" "PATH=$FAKE_PATH"
 wait_for "Premere un tasto"
 keys x r
 wait_for "PROBLEMI SULLE RENDITE COSTANTI"
 keys i
-sleep 0.5
-if screen_text | grep -qF "PROBLEMI SULLE RENDITE COSTANTI"; then
-  echo "SKIP: SIGTERM during the rate search: the annuity rate screen is not in this build yet"
-else
-  # Answer every prompt with a plausible value until the search runs.
-  searching=no
-  for _ in $(seq 1 8); do
-    if screen_text | grep -qF "STO PENSANDO"; then searching=yes; break; fi
-    keys 100 Enter
-    sleep 0.3
-  done
-  if [ "$searching" = yes ]; then
-    send_signal TERM
-    expect_signal_exit TERM "during the rate search"
-  else
-    echo "SKIP: SIGTERM during the rate search: the search ended before a signal could be sent"
-  fi
-fi
+wait_for "RICERCA DEL TASSO ANNUO EFFETTIVO DELLA RENDITA"
+keys 1 Enter 1000 Enter 1200 Enter
+wait_for "(intero, max. 365):"
+keys 365 Enter
+send_signal TERM
+expect_signal_exit TERM "during the rate search"
 echo "signals: ok"

@@ -100,16 +100,7 @@ TEST(PaymentCount, ScreenIsFullToRow25WithoutScrolling) {
   EXPECT_EQ(run.Row(17), "    sarà corrisposta una rata numero    8 di      56.4112");
   for (int row : {3, 7, 8, 12, 14, 18, 19, 20, 23})
     EXPECT_EQ(run.Row(row), "") << row;
-  EXPECT_EQ(run.Row(21), "                F          per salvare su Faldone");
-  EXPECT_EQ(run.Row(22), "                S          per Stampare");
-  EXPECT_EQ(run.Row(24), "                M          per tornare al Menù precedente");
-  EXPECT_EQ(run.Row(25), "                qualsiasi  per ripetere");
-  EXPECT_EQ(run.ColourAt(17, 21), 5);
-  EXPECT_EQ(run.ColourAt(25, 25), 5);
-  EXPECT_EQ(run.ColourAt(28, 25), 2);
-  EXPECT_FALSE(run.screen().CursorVisible());
-  EXPECT_EQ(run.screen().CursorColumn(), 80);
-  EXPECT_EQ(run.screen().CursorRow(), 25);
+  quorva::testing::ExpectActionLines(run, 21);
 }
 
 TEST(PaymentCount, MessagesThenARestartFromTheFirstPrompt) {

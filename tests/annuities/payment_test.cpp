@@ -76,15 +76,7 @@ TEST(Payment, ResultRowsColoursAndActionLines) {
   EXPECT_EQ(run.ColourAt(17, 13), 2);
   for (int row : {1, 3, 7, 8, 9, 10, 14, 17, 18, 19, 22, 25})
     EXPECT_EQ(run.Row(row), "") << row;
-  EXPECT_EQ(run.Row(20), "                F          per salvare su Faldone");
-  EXPECT_EQ(run.Row(21), "                S          per Stampare");
-  EXPECT_EQ(run.Row(23), "                M          per tornare al Menù precedente");
-  EXPECT_EQ(run.Row(24), "                qualsiasi  per ripetere");
-  EXPECT_EQ(run.ColourAt(17, 20), 5);
-  EXPECT_EQ(run.ColourAt(25, 24), 5);
-  EXPECT_FALSE(run.screen().CursorVisible());
-  EXPECT_EQ(run.screen().CursorColumn(), 80);
-  EXPECT_EQ(run.screen().CursorRow(), 25);
+  quorva::testing::ExpectActionLines(run, 20);
 }
 
 TEST(Payment, LimitsAndMessages) {

@@ -74,15 +74,7 @@ TEST(PresentValue, ResultRowsColoursAndActionLines) {
   EXPECT_EQ(run.ColourAt(17, 13), 2);
   for (int row : {1, 3, 7, 8, 9, 10, 14, 16, 17, 18, 21, 24, 25})
     EXPECT_EQ(run.Row(row), "") << row;
-  EXPECT_EQ(run.Row(19), "                F          per salvare su Faldone");
-  EXPECT_EQ(run.Row(20), "                S          per Stampare");
-  EXPECT_EQ(run.Row(22), "                M          per tornare al Menù precedente");
-  EXPECT_EQ(run.Row(23), "                qualsiasi  per ripetere");
-  EXPECT_EQ(run.ColourAt(17, 19), 5);
-  EXPECT_EQ(run.ColourAt(25, 23), 5);
-  EXPECT_FALSE(run.screen().CursorVisible());
-  EXPECT_EQ(run.screen().CursorColumn(), 80);
-  EXPECT_EQ(run.screen().CursorRow(), 25);
+  quorva::testing::ExpectActionLines(run, 19);
 }
 
 TEST(PresentValue, LimitsAndMessages) {

@@ -90,14 +90,7 @@ TEST(EffectiveRate, ScreenLayoutColoursAndActionLines) {
   EXPECT_EQ(run.ColourAt(7, 11), 2);
   for (int row : {1, 3, 6, 7, 8, 9, 12, 14, 15, 16, 17, 18, 19, 22, 25})
     EXPECT_EQ(run.Row(row), "") << row;
-  EXPECT_EQ(run.Row(20), "                F          per salvare su Faldone");
-  EXPECT_EQ(run.Row(21), "                S          per Stampare");
-  EXPECT_EQ(run.Row(23), "                M          per tornare al Menù precedente");
-  EXPECT_EQ(run.Row(24), "                qualsiasi  per ripetere");
-  EXPECT_EQ(run.ColourAt(17, 24), 5);
-  EXPECT_FALSE(run.screen().CursorVisible());
-  EXPECT_EQ(run.screen().CursorColumn(), 80);
-  EXPECT_EQ(run.screen().CursorRow(), 25);
+  quorva::testing::ExpectActionLines(run, 20);
 }
 
 TEST(EffectiveRate, ReportSeAfterFUsesItsOwnWording) {

@@ -59,16 +59,7 @@ TEST(FutureValue, ResultRowsColoursAndActionLines) {
   EXPECT_EQ(run.ColourAt(17, 11), 2);
   for (int row : {6, 7, 8, 14, 15, 16, 17, 18, 19, 22, 25})
     EXPECT_EQ(run.Row(row), "") << row;
-  EXPECT_EQ(run.Row(20), "                F          per salvare su Faldone");
-  EXPECT_EQ(run.Row(21), "                S          per Stampare");
-  EXPECT_EQ(run.Row(23), "                M          per tornare al Menù precedente");
-  EXPECT_EQ(run.Row(24), "                qualsiasi  per ripetere");
-  EXPECT_EQ(run.ColourAt(17, 20), 5);
-  EXPECT_EQ(run.ColourAt(28, 20), 2);
-  EXPECT_EQ(run.ColourAt(25, 24), 5);
-  EXPECT_FALSE(run.screen().CursorVisible());
-  EXPECT_EQ(run.screen().CursorColumn(), 80);
-  EXPECT_EQ(run.screen().CursorRow(), 25);
+  quorva::testing::ExpectActionLines(run, 20);
 }
 
 TEST(FutureValue, LimitsAcceptTheBoundAndRestartOtherwise) {

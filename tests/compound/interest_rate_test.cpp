@@ -128,14 +128,7 @@ TEST(InterestRate, TheMenuBranchWritesTheResultAndTheActionLines) {
   EXPECT_EQ(run.ColourAt(17, 10), 2);
   for (int row : {6, 7, 11, 13, 14, 15, 16, 17, 18, 21, 24, 25})
     EXPECT_EQ(run.Row(row), "") << row;
-  EXPECT_EQ(run.Row(19), "                F          per salvare su Faldone");
-  EXPECT_EQ(run.Row(20), "                S          per Stampare");
-  EXPECT_EQ(run.Row(22), "                M          per tornare al Menù precedente");
-  EXPECT_EQ(run.Row(23), "                qualsiasi  per ripetere");
-  EXPECT_EQ(run.ColourAt(17, 22), 5);
-  EXPECT_FALSE(run.screen().CursorVisible());
-  EXPECT_EQ(run.screen().CursorColumn(), 80);
-  EXPECT_EQ(run.screen().CursorRow(), 25);
+  quorva::testing::ExpectActionLines(run, 19);
 }
 
 TEST(InterestRate, FindInterestRateLeavesTheCursorShownAndTheResultUnwritten) {

@@ -93,14 +93,7 @@ TEST(PeriodicRate, ScreenLayoutAndALastActionLineThatDoesNotScroll) {
   EXPECT_EQ(run.ColourAt(7, 11), 2);
   for (int row : {1, 3, 6, 7, 8, 9, 12, 15, 16, 17, 18, 19, 20, 23})
     EXPECT_EQ(run.Row(row), "") << row;
-  EXPECT_EQ(run.Row(21), "                F          per salvare su Faldone");
-  EXPECT_EQ(run.Row(22), "                S          per Stampare");
-  EXPECT_EQ(run.Row(24), "                M          per tornare al Menù precedente");
-  EXPECT_EQ(run.Row(25), "                qualsiasi  per ripetere");
-  EXPECT_EQ(run.ColourAt(17, 25), 5);
-  EXPECT_FALSE(run.screen().CursorVisible());
-  EXPECT_EQ(run.screen().CursorColumn(), 80);
-  EXPECT_EQ(run.screen().CursorRow(), 25);
+  quorva::testing::ExpectActionLines(run, 21);
 }
 
 TEST(PeriodicRate, ReportSpAfterFUsesItsOwnWording) {

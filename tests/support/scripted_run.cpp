@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "app/program.hpp"
 
 namespace quorva::testing {
@@ -54,6 +56,24 @@ bool ScriptedRun::RunProgram() {
 int ScriptedRun::ColourAt(int column, int row) const {
   const auto& cell = screen().At(column, row);
   return cell.foreground + (cell.blink ? console::kBlink : 0);
+}
+
+void ExpectActionLines(const ScriptedRun& run, int f_row) {
+  SCOPED_TRACE("action lines from row " + std::to_string(f_row));
+  EXPECT_EQ(run.Row(f_row), "                F          per salvare su Faldone");
+  EXPECT_EQ(run.Row(f_row + 1), "                S          per Stampare");
+  EXPECT_EQ(run.Row(f_row + 2), "");
+  EXPECT_EQ(run.Row(f_row + 3), "                M          per tornare al Menù precedente");
+  EXPECT_EQ(run.Row(f_row + 4), "                qualsiasi  per ripetere");
+  for (int row : {f_row, f_row + 1, f_row + 3}) {
+    EXPECT_EQ(run.ColourAt(17, row), 5) << row;
+    EXPECT_EQ(run.ColourAt(28, row), 2) << row;
+  }
+  EXPECT_EQ(run.ColourAt(25, f_row + 4), 5);
+  EXPECT_EQ(run.ColourAt(28, f_row + 4), 2);
+  EXPECT_FALSE(run.screen().CursorVisible());
+  EXPECT_EQ(run.screen().CursorColumn(), 80);
+  EXPECT_EQ(run.screen().CursorRow(), 25);
 }
 
 std::string CrLfLines(const std::vector<std::string>& lines) {

@@ -77,6 +77,10 @@ class ScriptedRun {
   shell::Session session_{console_, files_};
 };
 
+// The four action lines of a result from row `f_row` (F, S, an empty row, M, any other key),
+// their key colour, and the cursor parked hidden at column 80 of row 25.
+void ExpectActionLines(const ScriptedRun& run, int f_row);
+
 // The bytes of a file as the program writes them: lines joined by CR LF, each ended by one.
 std::string CrLfLines(const std::vector<std::string>& lines);
 

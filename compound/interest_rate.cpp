@@ -62,9 +62,11 @@ bool AskValues(console::Console& console, InterestRateCase& values) {
 
 InterestRateResult ComputeInterestRate(Extended principal, Extended montante, Extended periods) {
   const Extended ratio = montante / principal;
-  // An overflowing ratio has no logarithm, a vanished one would give exactly -100 %, and a
-  // subnormal one has lost most of its digits: none of them leads to the true rate.
-  if (!std::isnormal(ratio)) return {0.0L, InterestRateFault::kRatioOutOfRange};
+  // An overflowing ratio has no logarithm and a vanished one would give exactly -100 %:
+  // neither leads to the rate. A subnormal one is still a value and is taken as it is.
+  if (ratio == 0.0L || !std::isfinite(ratio)) {
+    return {0.0L, InterestRateFault::kRatioOutOfRange};
+  }
   const Extended g = std::log(ratio) / periods;
   const Extended i = std::exp(g) - 1.0L;
   const Extended rate_percent = i * 100.0L;

@@ -74,6 +74,27 @@ std::string Parameterised(const std::string& format, int first, int second = 0) 
   return text != nullptr ? text : "";
 }
 
+// With the keypad switched to application mode (as keypad() does), many terminals send the
+// numeric keypad's keys as escape sequences that no terminfo entry names; they are the same
+// characters to the user ("+" and "-" turn the schedule pages, digits are typed at prompts).
+struct KeypadKey {
+  const char* sequence;
+  int character;
+};
+constexpr KeypadKey kKeypadKeys[] = {
+    {"\033Ok", '+'}, {"\033Om", '-'}, {"\033Oj", '*'}, {"\033Oo", '/'}, {"\033On", '.'},
+    {"\033Ol", ','}, {"\033OX", '='}, {"\033Op", '0'}, {"\033Oq", '1'}, {"\033Or", '2'},
+    {"\033Os", '3'}, {"\033Ot", '4'}, {"\033Ou", '5'}, {"\033Ov", '6'}, {"\033Ow", '7'},
+    {"\033Ox", '8'}, {"\033Oy", '9'},
+};
+
+void DefineKeypadCharacters() {
+  for (const KeypadKey& key : kKeypadKeys) {
+    // A sequence the terminal's entry already names keeps its meaning.
+    if (key_defined(key.sequence) == 0) define_key(key.sequence, key.character);
+  }
+}
+
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
@@ -259,6 +280,7 @@ void TerminalBackend::Start(std::FILE* output, std::FILE* input) {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  DefineKeypadCharacters();
   set_escdelay(kEscapeDelayMilliseconds);
   wtimeout(stdscr, kPollMilliseconds);
   leaveok(stdscr, FALSE);

@@ -10,10 +10,10 @@ namespace {
 
 // QUORVA in double-line box drawing: 23 blanks, 36 columns of letters, 12 blanks.
 constexpr std::array<std::string_view, 4> kBanner = {
-    "                       ╔═══╗ ║   ║ ╔═══╗ ╔═══╗ ║   ║ ╔═══╗             ",
-    "                       ║   ║ ║   ║ ║   ║ ╠═╦═╝ ║   ║ ╠═══╣             ",
-    "                       ║ ╚╗║ ║   ║ ║   ║ ║ ╚╗  ╚╗ ╔╝ ║   ║             ",
-    "                       ╚══╩╝ ╚═══╝ ╚═══╝ ╨  ╨   ╚═╝  ╨   ╨             ",
+    "                       ╔═══╗  ║   ║ ╔═══╗ ╔═══╗ ║   ║ ╔═══╗            ",
+    "                       ║   ║  ║   ║ ║   ║ ╠═╦═╝ ║   ║ ╠═══╣            ",
+    "                       ║ ╚╗║  ║   ║ ║   ║ ║ ╚╗  ╚╗ ╔╝ ║   ║            ",
+    "                       ╚══╩╝═ ╚═══╝ ╚═══╝ ╨  ╨   ╚═╝  ╨   ╨            ",
 };
 
 }  // namespace

@@ -75,9 +75,8 @@ TEST(InterestRate, LimitsAndResultsBeyondTheExtendedRange) {
       {{"1", "1000000000", "0.001825"}, kRateMessage},
       // An extremely small principal: M / C overflows.
       {{"1e-4940", "1000000000", "5000"}, kRatioMessage},
-      // An extremely small montante: M / C vanishes, or keeps only a few of its digits.
+      // An extremely small montante: M / C vanishes.
       {{"1000000000", "1e-4945", "5000"}, kRatioMessage},
-      {{"1000000000", "1e-4940", "5000"}, kRatioMessage},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.lines[0]) + " " + c.lines.back());
@@ -88,6 +87,9 @@ TEST(InterestRate, LimitsAndResultsBeyondTheExtendedRange) {
               {9, "                M = 1000000000"},
               {10, "                n =       5000"},
               {12, "                i =          0.00000000 %"}},
+             kScreen);
+  // A ratio below the normal range keeps few digits but is still a value: it is used.
+  ExpectRows({"1000000000", "1e-4940", "5000"}, {{12, "                i =        -89.76238915 %"}},
              kScreen);
   // A tiny principal whose ratio still fits gives its ordinary rate.
   ExpectRows({"1e-4900", "1000000000", "5000"}, {{12, "                i =        858.95891291 %"}},

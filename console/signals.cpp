@@ -6,7 +6,7 @@ namespace quorva::console {
 
 namespace {
 
-constexpr std::array<int, 3> kCaught = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 4> kCaught = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // The one piece of state a handler may touch; read by the key wait and the long computations.
 volatile std::sig_atomic_t pending_signal = 0;

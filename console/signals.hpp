@@ -7,16 +7,17 @@
 
 namespace quorva::console {
 
-// Thrown where the program notices that SIGINT, SIGTERM or SIGHUP has arrived; main restores
-// the terminal, erases the temporary files and ends with 128 + signal.
+// Thrown where the program notices that SIGINT, SIGTERM, SIGHUP or SIGQUIT has arrived; main
+// restores the terminal, erases the temporary files and ends with 128 + signal.
 struct Interrupted : std::runtime_error {
   explicit Interrupted(int sig)
       : std::runtime_error("signal " + std::to_string(sig)), signal(sig) {}
   int signal;
 };
 
-// Catches SIGINT, SIGTERM and SIGHUP for the lifetime of the object (the handler only records
-// the signal) and puts the previous handlers back afterwards.
+// Catches SIGINT, SIGTERM, SIGHUP and SIGQUIT (the quit key too would otherwise leave the
+// terminal raw) for the lifetime of the object; the handler only records the signal. The
+// previous handlers come back afterwards.
 class TerminationSignals {
  public:
   TerminationSignals();
@@ -30,7 +31,7 @@ class TerminationSignals {
   static void ThrowIfPending();
 
  private:
-  std::array<struct sigaction, 3> previous_{};
+  std::array<struct sigaction, 4> previous_{};
 };
 
 }  // namespace quorva::console

@@ -18,7 +18,7 @@ void (*HandlerOf(int sig))(int) {
 
 // The arrived signal is remembered for the whole process, so each case runs in a child.
 TEST(TerminationSignalsDeathTest, ASignalIsRecordedAndEndsTheWaitAsInterrupted) {
-  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(sig);
     EXPECT_EXIT(
         {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Ctrl-C, SIGTERM and SIGHUP at a menu, in the middle of a typed line and during a print end
+# Ctrl-C, SIGTERM and SIGHUP (and the quit key) at a menu, in the middle of a typed line and during a print end
 # the program with 128 + the signal, the terminal as it was found (stty, alternate screen,
 # cursor) and the temporary files erased.
 set -euo pipefail
@@ -8,11 +8,12 @@ source "$(dirname "$0")/../e2e/tmux_lib.bash"
 install_fake_lp 30
 mkdir -p "$WORK/tmp"
 
-# Sends the signal: Ctrl-C through the terminal (the whole foreground group gets SIGINT, as
-# from a keyboard), the others to the program alone.
+# Sends the signal: Ctrl-C and the quit key through the terminal (the whole foreground group
+# gets SIGINT or SIGQUIT, as from a keyboard), the others to the program alone.
 send_signal() {
   case $1 in
     INT) keys C-c ;;
+    QUIT) keys 'C-\' ;;
     *) kill -s "$1" "$(program_pid)" ;;
   esac
 }
@@ -59,6 +60,25 @@ for sig in INT TERM HUP; do
   [ -e "$WORK/tmp/stampa.tmp" ] || fail "no stampa.tmp during the print"
   send_signal "$sig"
   expect_signal_exit "$sig" "during a print"
+done
+
+# The quit key at a menu and in a typed line: no core dump, the terminal given back too.
+for where in menu line; do
+  start_program "TEMP=$WORK/tmp/" "PATH=$FAKE_PATH"
+  wait_for "Premere un tasto"
+  if [ "$where" = menu ]; then
+    keys x
+    wait_for "MENU PRINCIPALE"
+    send_signal QUIT
+    expect_signal_exit QUIT "at the main menu"
+  else
+    keys x s m
+    wait_for "RICERCA DEL MONTANTE"
+    keys 12345
+    wait_for ":  12345"
+    send_signal QUIT
+    expect_signal_exit QUIT "in the middle of a typed line"
+  fi
 done
 
 # During the annuity rate search ("STO PENSANDO"): the slowest accepted search (A = 1,

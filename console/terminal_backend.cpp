@@ -275,6 +275,16 @@ void TerminalBackend::Start(std::FILE* output, std::FILE* input) {
                              (name != nullptr ? name : ""));
   }
   set_term(state_->terminal);
+  // Every picture is placed cell by cell: a terminal that cannot move its cursor would show a
+  // jumble of the screens.
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(state_->terminal);
+    state_->terminal = nullptr;
+    const char* name = std::getenv("TERM");
+    throw std::runtime_error(std::string("tipo di terminale non utilizzabile: TERM=") +
+                             (name != nullptr ? name : "") + " non sa spostare il cursore");
+  }
   cbreak();  // Ctrl-C still raises SIGINT
   noecho();
   nonl();

@@ -10,13 +10,18 @@
 namespace quorva::app {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, console::Key>, 6> kNamedKeys = {{
+constexpr std::array<std::pair<std::string_view, console::Key>, 11> kNamedKeys = {{
     {"enter", console::kEnter},
     {"esc", console::kEscape},
     {"bs", console::kBackspace},
     {"tab", console::kTab},
     {"key", console::kNoCharacter},
     {"lt", U'<'},
+    {"f1", console::kF1},
+    {"f2", console::kF2},
+    {"f3", console::kF3},
+    {"up", console::kUp},
+    {"down", console::kDown},
 }};
 
 std::optional<console::Key> NamedKey(std::u32string_view name) {
@@ -38,6 +43,7 @@ const std::string_view kKeyFileHelp =
     "non contano e una riga che comincia con '#' è un commento. Tasti con un nome:\n"
     "  <Enter> Invio   <Esc> Esc   <BS> Backspace   <Tab> Tab\n"
     "  <Key> un tasto senza carattere (frecce, tasti funzione)   <Lt> il carattere '<'\n"
+    "  <F1> <F2> <F3> i tasti funzione   <Up> <Down> le frecce su e giù\n"
     "I nomi valgono in maiuscolo o minuscolo. Esempio (montante, salvataggio, uscita):\n"
     "  # montante di 1000 al 5% per 10 periodi\n"
     "  xsm1000<Enter>5<Enter>10<Enter>\n"

@@ -21,4 +21,15 @@ constexpr Key KeyFromCharacter(char32_t ch) {
   return ch;
 }
 
+// The key for a curses key code with no character; the few the program gives a meaning to keep
+// their name, every other one is the same key without a character.
+constexpr Key KeyFromFunctionCode(int code, int f1, int up, int down) {
+  if (code == f1) return kF1;
+  if (code == f1 + 1) return kF2;
+  if (code == f1 + 2) return kF3;
+  if (code == up) return kUp;
+  if (code == down) return kDown;
+  return kNoCharacter;
+}
+
 }  // namespace quorva::console

@@ -337,7 +337,7 @@ Key TerminalBackend::WaitKey(const Screen& screen) {
     if (result == KEY_CODE_YES) {
       if (ch == KEY_ENTER) return kEnter;
       if (ch == KEY_BACKSPACE) return kBackspace;
-      return kNoCharacter;
+      return KeyFromFunctionCode(static_cast<int>(ch), KEY_F(1), KEY_UP, KEY_DOWN);
     }
     return KeyFromCharacter(static_cast<char32_t>(ch));
   }

@@ -18,6 +18,8 @@ TEST(KeyFile, CharactersNamedKeysCommentsAndLineEnds) {
       {"# a comment\r\nab\r\n# another\ncd", U"abcd"},
       {"a # not a comment", U"a # not a comment"},
       {"<Esc><BS><Tab><Key><Lt>>", named},
+      {"<F1><f2><F3><Up><DOWN>",
+       {console::kF1, console::kF2, console::kF3, console::kUp, console::kDown}},
       {"è Σ", U"è Σ"},
       {"", U""},
   };

@@ -32,5 +32,28 @@ TEST(KeyMap, TerminalCharactersBecomeTheProgramsKeys) {
   }
 }
 
+TEST(KeyMap, OnlyTheNamedFunctionAndArrowCodesKeepTheirName) {
+  constexpr int kF1Code = 265, kUpCode = 259, kDownCode = 258;
+  struct Case {
+    int code;
+    Key expected;
+  };
+  const Case cases[] = {
+      {kF1Code, kF1},
+      {kF1Code + 1, kF2},
+      {kF1Code + 2, kF3},
+      {kF1Code + 3, kNoCharacter},
+      {kUpCode, kUp},
+      {kDownCode, kDown},
+      {kDownCode + 2, kNoCharacter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const Key key = KeyFromFunctionCode(c.code, kF1Code, kUpCode, kDownCode);
+    EXPECT_EQ(key, c.expected);
+    EXPECT_TRUE(HasNoCharacter(key));
+  }
+}
+
 }  // namespace
 }  // namespace quorva::console

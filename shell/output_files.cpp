@@ -9,12 +9,14 @@
 #include <utility>
 
 #include "shell/cp437.hpp"
+#include "shell/private_file.hpp"
 #include "shell/runtime_error.hpp"
 
 namespace quorva::shell {
 namespace {
 
-constexpr mode_t kFileMode = 0644;
+// The binders are the user's ordinary text files: 0644 less the umask, as before.
+constexpr mode_t kBinderMode = 0644;
 constexpr std::size_t kFlushSize = 16 * 1024;
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -33,7 +35,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 class TemporaryFileWriter : public LineSink {
  public:
   explicit TemporaryFileWriter(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    fd_ = OpenPrivateFileForRewrite(path);
     if (fd_ < 0) throw RuntimeError(RuntimeErrorForOpen(errno));
   }
   ~TemporaryFileWriter() override {
@@ -64,8 +66,8 @@ class TemporaryFileWriter : public LineSink {
   std::string buffer_;
 };
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> ReadTemporaryFile(const std::string& path, std::string& out) {
+  const int fd = OpenPrivateFileForReading(path);
   if (fd < 0) return "impossibile leggere il file temporaneo";
   char chunk[8192];
   for (;;) {
@@ -139,7 +141,7 @@ void OutputFiles::WriteListing(std::string_view code, const std::function<void(L
 
 std::optional<std::string> OutputFiles::PrintFile(const std::string& path) {
   std::string bytes;
-  if (auto failure = ReadWholeFile(path, bytes)) return "Stampa non riuscita: " + *failure;
+  if (auto failure = ReadTemporaryFile(path, bytes)) return "Stampa non riuscita: " + *failure;
   std::string text = DecodeCp437(bytes);
   std::string unix_text;
   unix_text.reserve(text.size());
@@ -154,10 +156,11 @@ std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
                                                    const std::string& binder) {
   const std::string name = BaseName(binder);
   std::string bytes;
-  if (auto failure = ReadWholeFile(from, bytes)) {
+  if (auto failure = ReadTemporaryFile(from, bytes)) {
     return "Salvataggio su " + name + " non riuscito: " + *failure;
   }
-  const int fd = ::open(binder.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kFileMode);
+  // A binder may be a link on purpose: it is followed.
+  const int fd = ::open(binder.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kBinderMode);
   if (fd < 0) return "Salvataggio su " + name + " non riuscito: " + Reason(errno);
   struct stat before {};
   const bool sized = ::fstat(fd, &before) == 0;
@@ -176,7 +179,8 @@ std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
 
 void OutputFiles::EraseTemporaries() {
   for (const std::string* path : {&report_file_, &listing_file_}) {
-    const int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    // Emptied through the same safe open, so a link at the name stops the program untouched.
+    const int fd = OpenPrivateFileForRewrite(*path);
     if (fd < 0) throw RuntimeError(RuntimeErrorForOpen(errno));
     if (::close(fd) != 0) throw RuntimeError(kRuntimeDiskWriteError);
     if (::unlink(path->c_str()) != 0) throw RuntimeError(RuntimeErrorForOpen(errno));
@@ -184,8 +188,8 @@ void OutputFiles::EraseTemporaries() {
 }
 
 void OutputFiles::EraseTemporariesQuietly() noexcept {
-  ::unlink(report_file_.c_str());
-  ::unlink(listing_file_.c_str());
+  ErasePrivateFileQuietly(report_file_);
+  ErasePrivateFileQuietly(listing_file_);
 }
 
 }  // namespace quorva::shell

@@ -12,6 +12,8 @@ namespace quorva::shell {
 
 // The two temporary files (ReportFile and ListingFile), the two binders they are appended to
 // (uscita.txt and listato.txt) and the printer. Files are code page 437 with CR LF line ends.
+// The temporary files are private to their owner and never written through a link or into a
+// special file (private_file); the binders are ordinary files and a link to one is followed.
 class OutputFiles {
  public:
   // `temp_prefix` is used exactly as found, with no separator; the binders live in
@@ -38,7 +40,8 @@ class OutputFiles {
 
   // Empties and erases both temporary files (the farewell). Throws RuntimeError.
   void EraseTemporaries();
-  // The same, ignoring every failure (on the way out after a signal).
+  // Erases those of them that are the user's own regular files, ignoring every failure (on the
+  // way out after a signal).
   void EraseTemporariesQuietly() noexcept;
 
  private:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program in a terminal when the file system fails it: a temporary file that cannot
 # be made or written ends the program with "Runtime error N" and exit code N, the terminal
-# given back; a binder that cannot be written keeps every byte, the failure shows on row 25
-# and the program goes on; a binder from earlier runs keeps every byte.
+# given back; a link at a temporary name is refused in the same way and never written through;
+# a binder that cannot be written keeps every byte, the failure shows on row 25 and the program
+# goes on; a binder from earlier runs keeps every byte.
 set -euo pipefail
 source "$(dirname "$0")/../e2e/tmux_lib.bash"
 
@@ -63,6 +64,33 @@ if chattr +i "$WORK/locked" 2>/dev/null; then
 else
   echo "SKIP: immutable TEMP folder: chattr +i is not allowed on this file system or user"
 fi
+
+# --- A link at a temporary name: refused, what it points to keeps its bytes ------------------
+# Planted before the program starts, and in place of the file after a first report was saved.
+mkdir -p "$WORK/shared"
+printf 'precious\r\n' >"$WORK/precious"
+ln -s "$WORK/precious" "$WORK/shared/stampa.tmp"
+start_program "TEMP=$WORK/shared/"
+reach_future_value
+keys f
+expect_runtime_error 5 "first F with a link planted at stampa.tmp"
+cmp -s "$WORK/precious" <(printf 'precious\r\n') || fail "the file behind the link was written"
+[ -L "$WORK/shared/stampa.tmp" ] || fail "the link was removed"
+
+rm "$WORK/shared/stampa.tmp"
+RUN_DIR="$WORK/run-link"
+mkdir -p "$RUN_DIR"
+start_program "TEMP=$WORK/shared/"
+reach_future_value
+keys f
+for _ in $(seq 1 50); do [ -s "$RUN_DIR/uscita.txt" ] && break; sleep 0.1; done
+[ "$(stat -c %a "$WORK/shared/stampa.tmp")" = 600 ] || fail "stampa.tmp is not of mode 0600"
+ln -sf "$WORK/precious" "$WORK/shared/stampa.tmp"
+keys f
+expect_runtime_error 5 "second F with a link put in place of stampa.tmp"
+cmp -s "$WORK/precious" <(printf 'precious\r\n') || fail "the file behind the link was written"
+echo "ok: the file behind a link at stampa.tmp keeps its bytes"
+RUN_DIR=$WORK
 
 # --- A write that fails: the file size limit (SIGXFSZ is ignored, so write gives EFBIG) -----
 mkdir -p "$WORK/tmp"

@@ -1,7 +1,12 @@
 #include "shell/output_files.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
 
 #include "shell/result_actions.hpp"
 #include "shell/runtime_error.hpp"
@@ -99,6 +104,195 @@ TEST(OutputFiles, AFailedSaveLeavesTheBinderAndSaysWhy) {
   const auto failure = files.SaveReport();
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(*failure, "Salvataggio su uscita.txt non riuscito: è una cartella");
+}
+
+// --- What stands at a temporary name -------------------------------------------------------
+
+const std::string kPrecious = "precious\r\n";
+
+// Puts something at `name` in `dir`; returns a descriptor to close after the case, or -1.
+using Planter = int (*)(const TempDir& dir, const std::string& name);
+
+int PlantNothing(const TempDir&, const std::string&) {
+  return -1;
+}
+int PlantOwnLeftover(const TempDir& dir, const std::string& name) {
+  // Longer than any report here, and readable by all as an earlier version made it.
+  dir.Write(name, std::string(500, 'x'));
+  ::chmod(dir.File(name).c_str(), 0644);
+  return -1;
+}
+int PlantLinkToAFile(const TempDir& dir, const std::string& name) {
+  dir.Write("precious", kPrecious);
+  return ::symlink(dir.File("precious").c_str(), dir.File(name).c_str()) == 0 ? -1 : -2;
+}
+int PlantDanglingLink(const TempDir& dir, const std::string& name) {
+  return ::symlink(dir.File("nowhere").c_str(), dir.File(name).c_str()) == 0 ? -1 : -2;
+}
+int PlantHardLink(const TempDir& dir, const std::string& name) {
+  dir.Write("precious", kPrecious);
+  return ::link(dir.File("precious").c_str(), dir.File(name).c_str()) == 0 ? -1 : -2;
+}
+int PlantFolder(const TempDir& dir, const std::string& name) {
+  return ::mkdir(dir.File(name).c_str(), 0700) == 0 ? -1 : -2;
+}
+int PlantFifo(const TempDir& dir, const std::string& name) {
+  return ::mkfifo(dir.File(name).c_str(), 0600) == 0 ? -1 : -2;
+}
+int PlantFifoWithAReader(const TempDir& dir, const std::string& name) {
+  if (::mkfifo(dir.File(name).c_str(), 0600) != 0) return -2;
+  return ::open(dir.File(name).c_str(), O_RDONLY | O_NONBLOCK);
+}
+int PlantAnotherOwnersFile(const TempDir& dir, const std::string& name) {
+  dir.Write(name, kPrecious);
+  return ::chown(dir.File(name).c_str(), 65534, 65534) == 0 ? -1 : -2;
+}
+
+struct AtTheName {
+  const char* what;
+  Planter plant;
+  bool written;    // true: the report is written there; false: Runtime error 5
+  bool root_only;  // only root can give a file to another owner
+};
+
+const AtTheName kAtTheName[] = {
+    {"nothing", PlantNothing, true, false},
+    {"an own regular file left by an earlier run", PlantOwnLeftover, true, false},
+    {"a link to a file", PlantLinkToAFile, false, false},
+    {"a dangling link", PlantDanglingLink, false, false},
+    {"a second hard link to a file", PlantHardLink, false, false},
+    {"a folder", PlantFolder, false, false},
+    {"a FIFO", PlantFifo, false, false},
+    {"a FIFO with a reader waiting", PlantFifoWithAReader, false, false},
+    {"a file of another owner", PlantAnotherOwnersFile, false, true},
+};
+
+// What stands at a name, without following a link.
+struct NameState {
+  ino_t inode;
+  mode_t mode;
+  off_t size;
+  uid_t owner;
+  bool operator==(const NameState&) const = default;
+};
+std::optional<NameState> StateAt(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+  return NameState{status.st_ino, status.st_mode, status.st_size, status.st_uid};
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+template <typename Action>
+std::optional<int> RuntimeErrorOf(Action&& action) {
+  try {
+    action();
+  } catch (const RuntimeError& error) {
+    return error.code;
+  }
+  return std::nullopt;
+}
+
+TEST(OutputFiles, OnlyTheUsersOwnRegularFileIsWrittenAtATemporaryName) {
+  for (const AtTheName& at : kAtTheName) {
+    SCOPED_TRACE(at.what);
+    if (at.root_only && ::geteuid() != 0) continue;
+    TempDir dir;
+    FakePrinter printer;
+    OutputFiles files(dir.path() + "/", dir.path(), printer);
+    const int report_fd = at.plant(dir, "stampa.tmp");
+    const int listing_fd = at.plant(dir, "listato.tmp");
+    ASSERT_NE(report_fd, -2);
+    ASSERT_NE(listing_fd, -2);
+    const auto report_before = StateAt(files.report_file());
+    const auto listing_before = StateAt(files.listing_file());
+    const auto write_report = [&] { files.WriteReport(kReport); };
+    const auto write_listing = [&] {
+      files.WriteListing("AF", [](LineSink& out) { out.Line("1"); });
+    };
+
+    if (at.written) {
+      EXPECT_EQ(RuntimeErrorOf(write_report), std::nullopt);
+      EXPECT_EQ(RuntimeErrorOf(write_listing), std::nullopt);
+      EXPECT_EQ(dir.Read("stampa.tmp"),
+                CrLfLines({"", "       ---SM---SM---SM---SM---SM---SM---SM---SM", "",
+                           "       C = \x8A \xE4 \xC4", ""}));
+      EXPECT_EQ(dir.Read("listato.tmp"),
+                CrLfLines({"", "    ---AF---AF---AF---AF---AF---AF---AF---AF---AF---AF---AF---AF",
+                           "", "1", ""}));
+      EXPECT_EQ(ModeOf(files.report_file()), 0600u);
+      EXPECT_EQ(ModeOf(files.listing_file()), 0600u);
+      EXPECT_FALSE(files.SaveReport().has_value());
+      EXPECT_FALSE(files.PrintListing().has_value());
+      files.EraseTemporariesQuietly();
+      EXPECT_FALSE(dir.Exists("stampa.tmp"));
+      EXPECT_FALSE(dir.Exists("listato.tmp"));
+    } else {
+      EXPECT_EQ(RuntimeErrorOf(write_report), 5);
+      EXPECT_EQ(RuntimeErrorOf(write_listing), 5);
+      EXPECT_EQ(RuntimeErrorOf([&] { files.EraseTemporaries(); }), 5);
+      files.EraseTemporariesQuietly();
+      // Nothing at either name changed, nor what a link points to.
+      EXPECT_EQ(StateAt(files.report_file()), report_before);
+      EXPECT_EQ(StateAt(files.listing_file()), listing_before);
+      if (dir.Exists("precious")) {
+        EXPECT_EQ(dir.Read("precious"), kPrecious);
+      }
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.File("nowhere"))));
+    }
+    if (report_fd >= 0) ::close(report_fd);
+    if (listing_fd >= 0) ::close(listing_fd);
+  }
+}
+
+TEST(OutputFiles, AFreshTemporaryFileIsPrivateWhateverTheUmask) {
+  for (const mode_t umask : {mode_t{0}, mode_t{022}, mode_t{0277}}) {
+    SCOPED_TRACE(umask);
+    TempDir dir;
+    FakePrinter printer;
+    OutputFiles files(dir.path() + "/", dir.path(), printer);
+    const mode_t earlier = ::umask(umask);
+    files.WriteReport(kReport);
+    files.WriteReport(kReport);  // the owner can still rewrite it
+    ::umask(earlier);
+    EXPECT_EQ(ModeOf(files.report_file()), 0600u);
+  }
+}
+
+TEST(OutputFiles, ALinkPlantedAfterTheFirstReportIsNeitherWrittenNorRead) {
+  TempDir dir;
+  FakePrinter printer;
+  OutputFiles files(dir.path() + "/", dir.path(), printer);
+  files.WriteReport(kReport);
+  dir.Write("precious", kPrecious);
+  ::unlink(files.report_file().c_str());
+  ASSERT_EQ(::symlink(dir.File("precious").c_str(), files.report_file().c_str()), 0);
+
+  EXPECT_EQ(RuntimeErrorOf([&] { files.WriteReport(kReport); }), 5);
+  EXPECT_EQ(files.PrintReport(), "Stampa non riuscita: impossibile leggere il file temporaneo");
+  EXPECT_EQ(files.SaveReport(),
+            "Salvataggio su uscita.txt non riuscito: impossibile leggere il file temporaneo");
+  EXPECT_TRUE(printer.printed.empty());
+  EXPECT_FALSE(dir.Exists("uscita.txt"));
+  EXPECT_EQ(RuntimeErrorOf([&] { files.EraseTemporaries(); }), 5);
+  EXPECT_EQ(dir.Read("precious"), kPrecious);
+  EXPECT_TRUE(std::filesystem::is_symlink(files.report_file()));
+}
+
+TEST(OutputFiles, ABinderThatIsALinkIsStillFollowed) {
+  TempDir dir;
+  FakePrinter printer;
+  OutputFiles files(dir.path() + "/", dir.path(), printer);
+  dir.Write("elsewhere.txt", "earlier\r\n");
+  ASSERT_EQ(::symlink(dir.File("elsewhere.txt").c_str(), files.report_binder().c_str()), 0);
+  files.WriteReport(kReport);
+  EXPECT_FALSE(files.SaveReport().has_value());
+  EXPECT_EQ(dir.Read("elsewhere.txt"), "earlier\r\n" + dir.Read("stampa.tmp"));
+  EXPECT_TRUE(std::filesystem::is_symlink(files.report_binder()));
 }
 
 TEST(ResultActions, AFailureIsShownOnRow25AndTheRowComesBackAtTheNextKey) {

@@ -69,8 +69,9 @@ class SvgText {
   void Text(double x, double y, std::string_view anchor, int size, std::string_view fill,
             std::string_view words, bool bold = false) {
     out_ += "<text x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" text-anchor=\"" + std::string(anchor) +
-            "\" font-size=\"" + std::to_string(size) + "\" fill=\"" + std::string(fill) + "\"" +
-            (bold ? " font-weight=\"bold\"" : "") + ">" + Escaped(words) + "</text>\n";
+            "\" xml:space=\"preserve\" font-size=\"" + std::to_string(size) + "\" fill=\"" +
+            std::string(fill) + "\"" + (bold ? " font-weight=\"bold\"" : "") + ">" +
+            Escaped(words) + "</text>\n";
   }
 
   void Rect(double x, double y, double width, double height, std::string_view fill) {
@@ -79,9 +80,11 @@ class SvgText {
             Px(height) + "\" fill=\"" + std::string(fill) + "\"/>\n";
   }
 
-  void Line(double x1, double y1, double x2, double y2, std::string_view stroke) {
+  void Line(double x1, double y1, double x2, double y2, std::string_view stroke,
+            int stroke_width = 1) {
     out_ += "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) + "\" y2=\"" +
-            Px(y2) + "\" stroke=\"" + std::string(stroke) + "\" stroke-width=\"1\"/>\n";
+            Px(y2) + "\" stroke=\"" + std::string(stroke) + "\" stroke-width=\"" +
+            std::to_string(stroke_width) + "\"/>\n";
   }
 
   std::string& str() { return out_; }
@@ -159,7 +162,7 @@ std::string PlanChartSvg(const PlanChart& chart) {
   svg.Text(kPlotLeft + 28.0, legend, "start", 13, kTextFill, kChartPrincipalLegend);
   svg.Rect(kPlotLeft + 250.0, legend - 11.0, 22.0, 12.0, kInterestFill);
   svg.Text(kPlotLeft + 278.0, legend, "start", 13, kTextFill, kChartInterestLegend);
-  svg.Line(kPlotLeft + 500.0, legend - 5.0, kPlotLeft + 522.0, legend - 5.0, kDebtStroke);
+  svg.Line(kPlotLeft + 500.0, legend - 5.0, kPlotLeft + 522.0, legend - 5.0, kDebtStroke, 2);
   svg.Text(kPlotLeft + 528.0, legend, "start", 13, kTextFill, kChartDebtLegend);
   svg.Text(kPlotLeft, legend + 24.0, "start", 12, kTextFill, ChartReading(chart));
   svg.Raw("</svg>\n");

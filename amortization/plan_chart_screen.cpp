@@ -25,8 +25,9 @@ char32_t LowerEighths(int n) {
   return static_cast<char32_t>(0x2580 + n);
 }
 
-// A horizontal line at eight heights inside a cell, with the five scan lines there are.
-constexpr std::array<char32_t, 8> kLineAtEighth = {U'⎽', U'⎽', U'⎼', U'⎼', U'─', U'⎻', U'⎻', U'⎺'};
+// A horizontal line low, in the middle or high in a cell, by the eighth it stands for: the
+// one-eighth blocks and the heavy box drawing line, which the usual terminal fonts all have.
+constexpr std::array<char32_t, 8> kLineAtEighth = {U'▁', U'▁', U'▁', U'━', U'━', U'━', U'▔', U'▔'};
 
 class ChartCanvas {
  public:
@@ -72,13 +73,6 @@ int RowOfEighth(int eighth) {
   return kChartBottomRow - std::clamp(eighth, 0, kChartEighths - 1) / 8;
 }
 
-// The colour of a bar at one height: QK from the axis, QI above it, then nothing (black).
-int BarColourAt(const ChartColumn& column, int eighth) {
-  if (eighth < column.principal_eighths) return kPrincipalColour;
-  if (eighth < column.payment_eighths) return kInterestColour;
-  return 0;
-}
-
 // One cell of a bar: the part of QK and QI that lies within the cell's eight eighths. Where the
 // two meet inside a cell, QK is the lower block in its colour and QI the background above it.
 console::Cell BarCell(const ChartColumn& column, int bottom) {
@@ -105,13 +99,16 @@ void DrawBars(ChartCanvas& canvas, const PlanChart& chart) {
       for (int x = left; x < left + chart.bar_cells; ++x)
         canvas.At(x, row) = cell;
     }
-    // The debt over the whole slot, the bar's colour behind it where the bar is.
+    // The debt over the whole slot, on the colour of the bar behind it. A cell where the bar
+    // ends or changes colour keeps its two parts: the line would hide one of them.
     const int eighth = std::min(column.debt_eighths, kChartEighths - 1);
     const int row = RowOfEighth(eighth);
     for (int x = left; x < left + chart.cells_per_column; ++x) {
-      const int behind = x < left + chart.bar_cells ? BarColourAt(column, eighth) : 0;
-      canvas.At(x, row) = console::Cell{kLineAtEighth[static_cast<std::size_t>(eighth % 8)],
-                                        Colour(kDebtColour), false, Colour(behind)};
+      const console::Cell behind = canvas.At(x, row);
+      if (behind.ch != U' ' && behind.ch != kFullBlock) continue;
+      canvas.At(x, row) =
+          console::Cell{kLineAtEighth[static_cast<std::size_t>(eighth % 8)], Colour(kDebtColour),
+                        false, behind.ch == kFullBlock ? behind.foreground : Colour(0)};
     }
   }
 }
@@ -149,7 +146,7 @@ void DrawLegend(ChartCanvas& canvas) {
   };
   entry(U"██", kPrincipalColour, kChartPrincipalLegend);
   entry(U"██", kInterestColour, kChartInterestLegend);
-  entry(U"──", kDebtColour, kChartDebtLegend);
+  entry(U"━━", kDebtColour, kChartDebtLegend);
 }
 
 }  // namespace

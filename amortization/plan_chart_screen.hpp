@@ -21,8 +21,9 @@ inline constexpr int kChartFirstColumn = 11;  // after the scale and its axis
 
 using ChartScreenRows = std::array<console::Screen::Row, console::kRows>;
 
-// The whole 80x25 screen of the chart: eighth blocks for the bars, scan lines for the debt,
-// box drawing for the axes (the terminal shows them in ASCII outside a UTF-8 locale).
+// The whole 80x25 screen of the chart: eighth blocks for the bars, a line low, in the middle or
+// high in a cell for the debt, box drawing for the axes (the terminal shows them all in ASCII
+// outside a UTF-8 locale).
 ChartScreenRows DrawPlanChart(const PlanChart& chart);
 
 // Shows the chart until a key is pressed; that key is not taken as a choice, and the screen

@@ -32,13 +32,9 @@ constexpr std::string_view kBlockElements =
     "|:%#-|"       // 2590-2595: right half, shades, upper and right eighths
     "..'#%##'%#";  // 2596-259F: quadrants
 
-// U+23BA to U+23BD: the horizontal scan lines, from the top of the cell down.
-constexpr std::string_view kScanLines = "--__";
-
 static_assert(kLatinLetters.size() == 0x40);
 static_assert(kBoxDrawing.size() == 0x80);
 static_assert(kBlockElements.size() == 0x20);
-static_assert(kScanLines.size() == 4);
 
 }  // namespace
 
@@ -48,7 +44,6 @@ char AsciiFallback(char32_t ch) {
   if (ch >= 0xC0 && ch <= 0xFF) return kLatinLetters[ch - 0xC0];
   if (ch >= 0x2500 && ch <= 0x257F) return kBoxDrawing[ch - 0x2500];
   if (ch >= 0x2580 && ch <= 0x259F) return kBlockElements[ch - 0x2580];
-  if (ch >= 0x23BA && ch <= 0x23BD) return kScanLines[ch - 0x23BA];
   if (ch == U'Σ') return 'S';
   return '?';
 }

@@ -55,12 +55,12 @@ TEST(PlanChartScreen, AnItalianPlanOfTenRowsCellByCell) {
   EXPECT_TRUE(RowText(rows, 18).starts_with("       20┤█")) << RowText(rows, 18);
 
   // Period 1: QK up to 113 eighths of 136 (row 6 holds its last eighth, QI behind it), QI to
-  // 125, the debt of 900 at 122 eighths: over QI in the bar, on black in the gap.
+  // 125, the debt of 900 at 122 eighths: in the gap, as the bar ends inside that cell.
   for (int row = 7; row <= 20; ++row)
     ExpectCell(rows, 11, row, U'█', kPrincipalColour, 0);
   ExpectCell(rows, 11, 6, U'▁', kPrincipalColour, kInterestColour);
-  ExpectCell(rows, 16, 5, U'⎼', kDebtColour, kInterestColour);
-  ExpectCell(rows, 17, 5, U'⎼', kDebtColour, 0);
+  ExpectCell(rows, 16, 5, U'▅', kInterestColour, 0);
+  ExpectCell(rows, 17, 5, U'▁', kDebtColour, 0);
   ExpectCell(rows, 17, 6, U' ', 2, 0);
   ExpectCell(rows, 11, 4, U' ', 2, 0);
   // Period 2: QI to 124 eighths, the debt of 800 lower down.
@@ -68,8 +68,8 @@ TEST(PlanChartScreen, AnItalianPlanOfTenRowsCellByCell) {
   // Period 10: the bar ends one eighth above QK, too little to colour the rest of the cell;
   // the debt is paid off, on the axis over QK.
   ExpectCell(rows, 74, 6, U'▁', kPrincipalColour, 0);
-  ExpectCell(rows, 79, 20, U'⎽', kDebtColour, kPrincipalColour);
-  ExpectCell(rows, 80, 20, U'⎽', kDebtColour, 0);
+  ExpectCell(rows, 79, 20, U'▁', kDebtColour, kPrincipalColour);
+  ExpectCell(rows, 80, 20, U'▁', kDebtColour, 0);
 
   // Every period numbered below the middle of its bar.
   std::string periods = "  periodo" + std::string(71, ' ');
@@ -79,7 +79,7 @@ TEST(PlanChartScreen, AnItalianPlanOfTenRowsCellByCell) {
   EXPECT_EQ(RowText(rows, 21), "        0└" + Repeat("──┬────", 10));
   EXPECT_EQ(RowText(rows, 22), periods);
   EXPECT_EQ(RowText(rows, 23),
-            " ██ quota capitale (QK)   ██ quota interessi (QI)   ── debito residuo (DR)");
+            " ██ quota capitale (QK)   ██ quota interessi (QI)   ━━ debito residuo (DR)");
   EXPECT_EQ(CellAt(rows, 2, 23).foreground, kPrincipalColour);
   EXPECT_EQ(CellAt(rows, 28, 23).foreground, kInterestColour);
   EXPECT_EQ(CellAt(rows, 53, 23).foreground, kDebtColour);
@@ -91,7 +91,7 @@ TEST(PlanChartScreen, AnItalianPlanOfTenRowsCellByCell) {
   // (after 4 periods, 600 at 82 eighths: on row 10), the axes in box drawing's stand-ins.
   EXPECT_EQ(RowText(rows, 10, true),
             "         |" + Repeat("###### ", 3) + "_______" + Repeat("###### ", 5) + "######");
-  EXPECT_EQ(RowText(rows, 5, true).substr(0, 26), "         |_______====== __");
+  EXPECT_EQ(RowText(rows, 5, true).substr(0, 26), "         |======_====== __");
   EXPECT_EQ(RowText(rows, 21, true), "        0+" + Repeat("--+----", 10));
   EXPECT_EQ(RowText(rows, 23, true),
             " ## quota capitale (QK)   ## quota interessi (QI)   -- debito residuo (DR)");

@@ -35,14 +35,12 @@ TEST(AsciiFallback, EveryBoxDrawingCharacterBecomesALineOrAJoint) {
 }
 
 TEST(AsciiFallback, ABarKeepsItsHeightInThreeSteps) {
-  // The lower eighths of a cell, 1 to 8, then the debt's scan lines from the top down.
+  // The lower eighths of a cell, 1 to 8, then the lines of a chart from the top down.
   EXPECT_EQ(std::string({AsciiFallback(U'▁'), AsciiFallback(U'▂'), AsciiFallback(U'▃'),
                          AsciiFallback(U'▄'), AsciiFallback(U'▅'), AsciiFallback(U'▆'),
                          AsciiFallback(U'▇'), AsciiFallback(U'█')}),
             "__===###");
-  EXPECT_EQ(std::string({AsciiFallback(U'⎺'), AsciiFallback(U'⎻'), AsciiFallback(U'─'),
-                         AsciiFallback(U'⎼'), AsciiFallback(U'⎽')}),
-            "---__");
+  EXPECT_EQ(std::string({AsciiFallback(U'▔'), AsciiFallback(U'━'), AsciiFallback(U'▁')}), "--_");
   for (char32_t ch = 0x2580; ch <= 0x259F; ++ch) {
     SCOPED_TRACE(static_cast<unsigned long>(ch));
     EXPECT_NE(AsciiFallback(ch), '?');

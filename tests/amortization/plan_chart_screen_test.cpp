@@ -113,6 +113,9 @@ TEST(PlanChartScreen, EveryCellHasAReadableAsciiStandIn) {
       EXPECT_EQ(RowText(rows, 3).find(std::to_string(chart.periods_per_column) + " periodi") !=
                     std::string::npos,
                 chart.periods_per_column > 1);
+      // The texts end within their rows.
+      EXPECT_TRUE(RowText(rows, 3).ends_with(chart.periods_per_column > 1 ? ")" : "periodo"));
+      EXPECT_TRUE(RowText(rows, 24).ends_with("in cima."));
     }
   }
 }

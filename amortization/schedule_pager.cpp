@@ -1,8 +1,8 @@
 #include "amortization/schedule_pager.hpp"
 
 #include <string_view>
-
 #include <utility>
+
 #include "amortization/plan_chart_screen.hpp"
 
 namespace quorva::amortization {

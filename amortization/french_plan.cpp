@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "amortization/plan_chart.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
@@ -75,6 +76,7 @@ class FrenchRows : public ScheduleRows {
   std::string Row(std::int16_t k) override {
     return FormatFrenchRow(k, ScheduleRow(plan_, state_));
   }
+  std::optional<PlanChart> Chart() const override { return BuildFrenchChart(plan_); }
 
  private:
   const FrenchPlan& plan_;
@@ -162,9 +164,9 @@ void FrenchPlanScreen(shell::Session& session, PlanParameters& parameters, Frenc
     DrawHeader(console, plan);
     FrenchRows rows(plan);
     SchedulePager(console, Plan::French, plan.payments, rows);
-  } while (PlanEndActions(session, Plan::French, [&session, &plan] {
-             WriteListingAF(session.files, plan);
-           }) == shell::ActionChoice::Repeat);
+  } while (PlanEndActions(
+               session, Plan::French, [&session, &plan] { WriteListingAF(session.files, plan); },
+               [&plan] { return BuildFrenchChart(plan); }) == shell::ActionChoice::Repeat);
 }
 
 }  // namespace quorva::amortization

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "amortization/plan_chart.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
 
@@ -52,6 +53,7 @@ class ItalianRows : public ScheduleRows {
   std::string Row(std::int16_t k) override {
     return FormatItalianRow(k, ScheduleRow(plan_, state_));
   }
+  std::optional<PlanChart> Chart() const override { return BuildItalianChart(plan_); }
 
  private:
   const ItalianPlan& plan_;
@@ -113,9 +115,9 @@ void ItalianPlanScreen(shell::Session& session, PlanParameters& parameters, Ital
     DrawHeader(console, plan);
     ItalianRows rows(plan);
     SchedulePager(console, Plan::Italian, plan.payments, rows);
-  } while (PlanEndActions(session, Plan::Italian, [&session, &plan] {
-             WriteListingAI(session.files, plan);
-           }) == shell::ActionChoice::Repeat);
+  } while (PlanEndActions(
+               session, Plan::Italian, [&session, &plan] { WriteListingAI(session.files, plan); },
+               [&plan] { return BuildItalianChart(plan); }) == shell::ActionChoice::Repeat);
 }
 
 }  // namespace quorva::amortization

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "amortization/plan_chart_screen.hpp"
+
 namespace quorva::amortization {
 namespace {
 
@@ -88,6 +90,12 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments,
       ShowFooter(console, Footer(texts, k, payments));
       for (;;) {
         const console::Key key = console.ReadKey();
+        if (key == console::kF2) {
+          if (const auto chart = rows.Chart()) {
+            ShowPlanChart(console, *chart);
+            continue;
+          }
+        }
         if (key == '-') {
           if (k <= kRowsPerPage + 1) {
             console.Bell();
@@ -122,7 +130,8 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments,
 }
 
 shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
-                                   std::function<void()> write_listing) {
+                                   std::function<void()> write_listing,
+                                   const std::function<PlanChart()>& chart) {
   const PagerTexts& texts = TextsOf(plan);
   console::Console& console = session.console;
   console.screen().Window(1, 1, console::kColumns, console::kRows);
@@ -139,7 +148,11 @@ shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
   const shell::OutputTarget target{std::move(write_listing),
                                    [&files] { return files.PrintListing(); },
                                    [&files] { return files.SaveListing(); }};
-  return shell::ActionKeyLoop(session, target);
+  return shell::ActionKeyLoop(session, target, [&console, &chart](console::Key key) {
+    if (key != console::kF2) return false;
+    ShowPlanChart(console, chart());
+    return true;
+  });
 }
 
 }  // namespace quorva::amortization

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "amortization/plan_chart.hpp"
 #include "amortization/plan_parameters.hpp"
 #include "console/console.hpp"
 #include "shell/result_actions.hpp"
@@ -22,16 +24,21 @@ class ScheduleRows {
   virtual void Rewind(std::int16_t k) = 0;
   // The text of row k; the state moves on to row k + 1.
   virtual std::string Row(std::int16_t k) = 0;
+  // The whole plan as a chart, from rows of its own; none where the plan has no chart.
+  virtual std::optional<PlanChart> Chart() const { return std::nullopt; }
 };
 
 // The schedule below the header, in the window of rows 8 to 25, 15 rows a page: "+" or Enter
-// forward, "-" back 30 rows, Enter on the last page ends it. Refused keys beep. On return the
-// last page and its footer are still shown and the window is still set.
+// forward, "-" back 30 rows, Enter on the last page ends it; F2 shows the plan's chart and
+// then the same page again. Refused keys beep. On return the last page and its footer are
+// still shown and the window is still set.
 void SchedulePager(console::Console& console, Plan plan, std::int16_t payments, ScheduleRows& rows);
 
 // The action line on row 24: "S" prints the plan, "F" appends it to listato.txt (both after
-// rewriting the listing file with `write_listing`), "M" is Back, any other key Repeat.
+// rewriting the listing file with `write_listing`), F2 shows the chart that `chart` builds
+// and then the action line again, "M" is Back, any other key Repeat.
 shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
-                                   std::function<void()> write_listing);
+                                   std::function<void()> write_listing,
+                                   const std::function<PlanChart()>& chart);
 
 }  // namespace quorva::amortization

@@ -25,8 +25,16 @@ constexpr std::string_view kBoxDrawing =
     "/\\X"                                                              // 2571-2573
     "-|-|-|-|-|-|";                                                     // 2574-257F
 
+// U+2580 to U+259F: the blocks by how much of the cell they fill, from '_' to '#'.
+constexpr std::string_view kBlockElements =
+    "\"__===###"   // 2580-2588: upper half, lower eighths
+    "###||||"      // 2589-258F: left blocks
+    "|:%#-|"       // 2590-2595: right half, shades, upper and right eighths
+    "..'#%##'%#";  // 2596-259F: quadrants
+
 static_assert(kLatinLetters.size() == 0x40);
 static_assert(kBoxDrawing.size() == 0x80);
+static_assert(kBlockElements.size() == 0x20);
 
 }  // namespace
 
@@ -35,6 +43,7 @@ char AsciiFallback(char32_t ch) {
   if (ch == 0xA0) return ' ';
   if (ch >= 0xC0 && ch <= 0xFF) return kLatinLetters[ch - 0xC0];
   if (ch >= 0x2500 && ch <= 0x257F) return kBoxDrawing[ch - 0x2500];
+  if (ch >= 0x2580 && ch <= 0x259F) return kBlockElements[ch - 0x2580];
   if (ch == U'Σ') return 'S';
   return '?';
 }

@@ -49,12 +49,14 @@ void WriteActionLines(console::Console& console, const ActionLines& lines) {
   Park(console);
 }
 
-ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target) {
+ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target,
+                           const std::function<bool(console::Key)>& own_key) {
   console::Console& console = session.console;
   BottomLineNotice notice(console);
   for (;;) {
     const console::Key key = console::UpperAscii(console.ReadKey());
     notice.Dismiss();
+    if (own_key && own_key(key)) continue;
     if (key == 'S' || key == 'F') {
       target.write();
       console.Present();

@@ -31,8 +31,9 @@ OutputTarget ReportTarget(Session& session, std::function<Report()> writer);
 // The four action lines (F, S, M, any other key), then the cursor parked at column 80, row 25.
 void WriteActionLines(console::Console& console, const ActionLines& lines);
 // The key loop: "S" prints, "F" saves (both stay in the loop), "M" is Back, any other key is
-// Repeat.
-ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target);
+// Repeat, except a key that `own_key` answers itself (it returns true): the loop goes on.
+ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target,
+                           const std::function<bool(console::Key)>& own_key = {});
 // Both of the above with the report of a screen.
 ActionChoice ResultActions(Session& session, const ActionLines& lines,
                            std::function<Report()> writer);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace quorva::console {
@@ -33,11 +34,24 @@ TEST(AsciiFallback, EveryBoxDrawingCharacterBecomesALineOrAJoint) {
   }
 }
 
+TEST(AsciiFallback, ABarKeepsItsHeightInThreeSteps) {
+  // The lower eighths of a cell, 1 to 8, then the lines of a chart from the top down.
+  EXPECT_EQ(std::string({AsciiFallback(U'▁'), AsciiFallback(U'▂'), AsciiFallback(U'▃'),
+                         AsciiFallback(U'▄'), AsciiFallback(U'▅'), AsciiFallback(U'▆'),
+                         AsciiFallback(U'▇'), AsciiFallback(U'█')}),
+            "__===###");
+  EXPECT_EQ(std::string({AsciiFallback(U'▔'), AsciiFallback(U'━'), AsciiFallback(U'▁')}), "--_");
+  for (char32_t ch = 0x2580; ch <= 0x259F; ++ch) {
+    SCOPED_TRACE(static_cast<unsigned long>(ch));
+    EXPECT_NE(AsciiFallback(ch), '?');
+  }
+}
+
 TEST(AsciiFallback, PrintableAsciiIsKeptAndTheRestIsMarked) {
   for (char32_t ch = 0x20; ch < 0x7F; ++ch)
     EXPECT_EQ(AsciiFallback(ch), static_cast<char>(ch));
   for (const char32_t ch : {U'\0', U'\a', U'\t', U'\r', U'\x7F', U'\x9B', U'×', U'÷', U'→', U'≤',
-                            U'σ', U'█', U'\uFFFD', U'\U0001F600'}) {
+                            U'σ', U'\uFFFD', U'\U0001F600'}) {
     SCOPED_TRACE(static_cast<unsigned long>(ch));
     EXPECT_EQ(AsciiFallback(ch), '?');
   }

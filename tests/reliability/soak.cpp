@@ -252,6 +252,13 @@ Context Classify(const Screen& screen, const std::string& text) {
   return Context::kOther;
 }
 
+// A schedule page's footer or a plan's action line on row 24.
+bool ShowsPlan(const Screen& screen) {
+  const std::string footer = screen.RowText(console::kRows - 1);
+  return Shows(footer, "per schermata") || Shows(footer, "per il men") ||
+         Shows(footer, " stampa, ");
+}
+
 // The keys of the soak: mostly what a user means (menu letters, plausible numbers near the
 // limit the prompt states), with a steady share of everything else a keyboard can send.
 class KeyPlanner {
@@ -285,6 +292,11 @@ class KeyPlanner {
         TypeLine(screen, out);
         return;
       case Context::kOther:
+        // Now and then the chart of the plan from its pages and its action line.
+        if (ShowsPlan(screen) && Chance(3)) {
+          out.push_back(console::kF2);
+          return;
+        }
         // A schedule page, a message or a screen of its own: paging keys, result letters.
         out.push_back(Pick({{console::kEnter, 35},
                             {'+', 15},

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# F2 shows the plan's chart on the terminal, from a schedule page and from the action line; any
+# key brings back the same picture (text, colours, cursor) and is not taken as a choice.
+# Outside a UTF-8 locale the chart is drawn in ASCII.
+set -euo pipefail
+source "$(dirname "$0")/tmux_lib.bash"
+
+# Where the cursor is matters only while it is shown.
+cursor() {
+  tmux -L "$SOCKET" display-message -p '#{?cursor_flag,#{cursor_x}#,#{cursor_y} shown,hidden}'
+}
+
+# F2, the chart, a key, and the screen exactly as it was.
+check_chart_and_back() {
+  local where=$1 leaving_key=$2
+  sleep 0.3
+  screen_cells >"$WORK/before"
+  local before_cursor
+  before_cursor=$(cursor)
+  keys F2
+  wait_for "AMMORTAMENTO ITALIANO A QUOTA CAPITALE COSTANTE"
+  wait_for "Premere un tasto qualsiasi per tornare al piano"
+  [ "$(cursor)" = "hidden" ] || fail "$where: the cursor is shown on the chart"
+  screen_text >"$WORK/chart"
+  keys "$leaving_key"
+  for _ in $(seq 1 50); do
+    screen_cells | cmp -s - "$WORK/before" && [ "$(cursor)" = "$before_cursor" ] && break
+    sleep 0.1
+  done
+  screen_cells | cmp -s - "$WORK/before" ||
+    fail "$where: the screen differs: $(screen_cells | diff "$WORK/before" - | head -5)"
+  [ "$(cursor)" = "$before_cursor" ] || fail "$where: cursor $(cursor), was $before_cursor"
+  echo "ok: $where -> chart, then the same screen and cursor"
+}
+
+reach_italian_plan() {
+  wait_for "Premere un tasto"
+  keys x a i
+  wait_for "Inserire il capitale"
+  keys 1000 Enter
+  wait_for "Altrimenti premere un tasto qualsiasi"
+  keys e
+  wait_for "Inserire la durata in periodi"
+  keys 40 Enter
+  wait_for "Inserire il tasso di interesse periodico"
+  keys 1 Enter
+  wait_for "per schermata successiva"
+}
+
+start_program "TEMP=$WORK/"
+reach_italian_plan
+check_chart_and_back "first page" +
+grep -qF "█" "$WORK/chart" || fail "no block characters in a UTF-8 locale"
+grep -qF "una colonna per ogni periodo" "$WORK/chart" || fail "the grouping is not said"
+keys Enter Enter
+wait_for "per il menù"
+check_chart_and_back "last page" Enter
+keys Enter
+wait_for "salva su faldone"
+check_chart_and_back "action line" Enter
+keys m m x
+wait_for "Premi un tasto"
+keys q
+code=$(wait_exit)
+[ "$code" = "0" ] || fail "exit code $code"
+
+start_program "TEMP=$WORK/" LANG=C LC_ALL=C
+reach_italian_plan
+check_chart_and_back "first page, C locale" x
+grep -qF "#####" "$WORK/chart" || fail "no ASCII bars outside UTF-8"
+grep -qF "|" "$WORK/chart" || fail "no ASCII axis outside UTF-8"
+LC_ALL=C grep -q '[^ -~]' "$WORK/chart" && fail "characters beyond ASCII outside UTF-8"
+keys Enter Enter Enter
+wait_for "salva su faldone"
+keys m m x
+wait_for "Premi un tasto"
+keys q
+code=$(wait_exit)
+[ "$code" = "0" ] || fail "exit code $code"
+echo "plan chart: ok"

@@ -18,26 +18,21 @@ require_packages() {
   missing=$(missing_packages "${wanted[@]}")
   [ -z "$missing" ] && return 0
 
-  local -a install=(apt-get install -y --no-install-recommends)
+  # As root, through sudo otherwise; without either, or without apt-get, the user is told.
   local -a as_root=()
   if [ "$(id -u)" != 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then
-      as_root=(sudo)
-    else
-      as_root=(none)
-    fi
+    command -v sudo >/dev/null 2>&1 && as_root=(sudo) || as_root=(none)
   fi
   if ! command -v apt-get >/dev/null 2>&1 || [ "${as_root[*]}" = none ]; then
-    # shellcheck disable=SC2086 # the names are single words
-    echo "Quorva needs these Debian packages, not installed: $missing (install them as root:" \
-      "apt-get install" $missing")" >&2
+    echo "Quorva needs Debian packages that are not installed: $missing; install them as" \
+      "root with: apt-get install --no-install-recommends $missing" >&2
     exit 1
   fi
-  # shellcheck disable=SC2086
-  echo "Installing the Debian packages that are missing:" $missing
+  echo "Installing the Debian packages that are missing: $missing"
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  # shellcheck disable=SC2086
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}" -q $missing
+  # shellcheck disable=SC2086 # one word a package
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends $missing
   missing=$(missing_packages "${wanted[@]}")
   if [ -n "$missing" ]; then
     echo "Still not installed after apt-get: $missing" >&2

@@ -24,6 +24,8 @@ for tool in cupsd lp lpadmin lpstat cupsreject cupsaccept python3; do
     skip "$tool is not installed (Debian packages cups-daemon and cups-client)"
 done
 PATH=$PATH:/usr/sbin
+[ -x /usr/lib/cups/backend/socket ] ||
+  skip "CUPS's socket backend /usr/lib/cups/backend/socket is not installed (Debian package cups)"
 
 # The daemon's folders must be reachable by the user it runs its jobs as; the socket path must
 # stay short.

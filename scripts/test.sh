@@ -2,12 +2,16 @@
 # Builds and runs every test: the normal build (benchmarks compiled, not run), the Debian package
 # and the install tree checked, then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer (the soak and the reliability tests included), then the formatting
-# check, the fuzzers and the soak under valgrind.
+# check, the fuzzers and the soak under valgrind. First the Debian packages all this needs
+# (scripts/packages.txt, "run" and "test"). Works the same in a copy without .git.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/packages.bash
+require_packages run test
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORVA_BENCHMARKS=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORVA_BENCHMARKS=ON \
+  -DQUORVA_TESTS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure
 
@@ -34,13 +38,18 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure
 
-if command -v clang-format >/dev/null 2>&1; then
-  unformatted=$(git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run -Werror 2>&1 | grep -c 'error:' || true)
-  if [ "$unformatted" != "0" ]; then
-    echo "clang-format: $unformatted places are not formatted (run clang-format -i)" >&2
-    exit 1
-  fi
+# Every C++ file of the tree but the build folders, found without git so that a source tarball
+# is checked the same.
+sources=$(find . \( -path './build*' -o -path ./out -o -path ./.git \) -prune -o -type f \
+  \( -name '*.cpp' -o -name '*.hpp' \) -print | sort)
+[ -n "$sources" ] || { echo "clang-format: no source file found" >&2; exit 1; }
+if ! format_report=$(xargs clang-format --dry-run -Werror <<<"$sources" 2>&1); then
+  places=$(grep -c 'error:' <<<"$format_report" || true)
+  echo "clang-format: $places places are not formatted (run clang-format -i)" >&2
+  [ "$places" != 0 ] || echo "$format_report" >&2
+  exit 1
 fi
+echo "clang-format: $(wc -l <<<"$sources") files formatted"
 
 # Bounded fuzzing of the number reader and the line editor (clang, ASan + UBSan).
 if command -v clang++ >/dev/null 2>&1; then

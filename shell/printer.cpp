@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <csignal>
 
 #include "console/signals.hpp"
+#include "shell/spooler_failure.hpp"
 
 extern char** environ;
 
@@ -81,6 +83,31 @@ bool SendText(int fd, pid_t child, std::string_view rest) {
   return true;
 }
 
+// Closes a descriptor also when a signal ends the print.
+class OwnedFd {
+ public:
+  explicit OwnedFd(int fd) : fd_(fd) {}
+  ~OwnedFd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OwnedFd(const OwnedFd&) = delete;
+  OwnedFd& operator=(const OwnedFd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// What the spooler wrote on its standard error, kept in an anonymous file so that a spooler that
+// writes much cannot block on a pipe nobody reads; the start of it is enough to tell the fault.
+std::string ReadErrors(int fd) {
+  constexpr std::size_t kEnough = 4096;
+  std::string errors(kEnough, '\0');
+  const ssize_t got = ::pread(fd, errors.data(), errors.size(), 0);
+  errors.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  return errors;
+}
+
 }  // namespace
 
 std::optional<std::string> SpoolerPrinter::Print(std::string_view utf8_text) {
@@ -92,7 +119,13 @@ std::optional<std::string> SpoolerPrinter::Print(std::string_view utf8_text) {
   posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
   // The spooler's own words ("request id is ...") would land on the full-screen display.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const OwnedFd errors_file(::memfd_create("lp-errors", MFD_CLOEXEC));
+  const int errors_fd = errors_file.get();
+  if (errors_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, errors_fd, STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
 
   char program[] = "lp";
   char* argv[] = {program, nullptr};
@@ -108,14 +141,18 @@ std::optional<std::string> SpoolerPrinter::Print(std::string_view utf8_text) {
 
   const bool sent = SendText(pipe_fds[1], child, utf8_text);
   ::close(pipe_fds[1]);
-
   const int status = WaitForChild(child);
+  const std::string errors = errors_fd >= 0 ? ReadErrors(errors_fd) : std::string();
+
   if (status < 0) return "Stampa non riuscita: errore di sistema";
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
     return "Stampa non riuscita: il comando lp non è installato";
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !sent) {
-    return "Stampa non riuscita: la stampante non ha accettato il lavoro";
+    // lp says the same when there is no default printer and when no scheduler runs at all:
+    // a look at the scheduler's socket tells the two apart.
+    return PrintFailureMessage(errors,
+                               [] { return SchedulerListening(SchedulerFromEnvironment()); });
   }
   return std::nullopt;
 }

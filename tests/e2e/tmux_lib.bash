@@ -2,6 +2,7 @@
 QUORVA_BIN=$(realpath "$1")
 WORK=$(mktemp -d)
 SOCKET="quorva-e2e-$$"
+STARTS=0
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # The folder the program runs in (its binders land there); tests may point it elsewhere.
 RUN_DIR=$WORK
@@ -26,6 +27,10 @@ start_wrapped() {
   shift
   rm -f "$WORK/exit_code" "$WORK/pid" "$WORK/stty_before" "$WORK/stty_after"
   tmux -L "$SOCKET" kill-server >/dev/null 2>&1 || true
+  # A server of a new name: one that was just told to end may still hold the old socket, and a
+  # client that reaches it sees "server exited unexpectedly".
+  STARTS=$((STARTS + 1))
+  SOCKET="quorva-e2e-$$-$STARTS"
   printf 'set -g status off\nset -g default-terminal screen-256color\n' >"$WORK/tmux.conf"
   local command
   # shellcheck disable=SC2086 # the wrapper is split into its words on purpose

@@ -70,5 +70,20 @@ TEST(SpoolerPrinter, TheSpoolerGetsTheTextOnItsStandardInput) {
   EXPECT_EQ(dir.Read("printed"), text);
 }
 
+// The spooler's words on its standard error tell the fault; they never reach the screen.
+TEST(SpoolerPrinter, AQueueThatRefusesJobsIsNamedAsSuch) {
+  testing::TempDir dir;
+  dir.Write("lp",
+            "#!/bin/sh\ncat > /dev/null\necho 'lp: Destination \"Q\" is not accepting jobs.' >&2\n"
+            "exit 1\n");
+  ::chmod(dir.File("lp").c_str(), 0755);
+  const char* old_path = std::getenv("PATH");
+  const std::string saved = old_path != nullptr ? old_path : "";
+  ::setenv("PATH", (dir.path() + ":/usr/bin:/bin").c_str(), 1);
+  SpoolerPrinter printer;
+  EXPECT_EQ(printer.Print("text\n"), "Stampa non riuscita: la stampante non accetta lavori");
+  ::setenv("PATH", saved.c_str(), 1);
+}
+
 }  // namespace
 }  // namespace quorva::shell

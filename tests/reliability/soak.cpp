@@ -476,12 +476,18 @@ class KeyPlanner {
           out.push_back(console::kBackspace);
       }
       Type(Plausible(screen), out);
-    } else if (kind < 98) {
+    } else if (kind < 96) {
       // Control keys and keys without a character in the middle of a number are ignored.
       for (const char32_t ch : console::DecodeUtf8(Plausible(screen))) {
         if (Chance(40)) out.push_back(Control());
         out.push_back(ch);
       }
+    } else if (kind < 98) {
+      // A line typed earlier at this prompt, brought back with Up and Down, sometimes edited.
+      for (std::uint64_t i = 0, n = 1 + Below(4); i < n; ++i)
+        out.push_back(Chance(70) ? console::kUp : console::kDown);
+      if (Chance(30)) out.push_back(console::kBackspace);
+      if (Chance(30)) Type(std::to_string(Below(10)), out);
     }
     // else: Enter alone, which the reader skips
     out.push_back(console::kEnter);
@@ -495,6 +501,8 @@ std::string DescribeKey(Key key) {
   if (key == console::kEscape) return "Esc";
   if (key == console::kBackspace) return "Backspace";
   if (key == console::kTab) return "Tab";
+  if (key == console::kUp) return "Up";
+  if (key == console::kDown) return "Down";
   if (key >= console::kNoCharacter) return "NoChar";
   if (key < 32) return "Ctrl-" + std::string(1, static_cast<char>('@' + key));
   if (key == ' ') return "Space";

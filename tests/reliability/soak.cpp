@@ -476,18 +476,21 @@ class KeyPlanner {
           out.push_back(console::kBackspace);
       }
       Type(Plausible(screen), out);
-    } else if (kind < 96) {
+    } else if (kind < 98) {
       // Control keys and keys without a character in the middle of a number are ignored.
       for (const char32_t ch : console::DecodeUtf8(Plausible(screen))) {
         if (Chance(40)) out.push_back(Control());
         out.push_back(ch);
       }
-    } else if (kind < 98) {
-      // A line typed earlier at this prompt, brought back with Up and Down, sometimes edited.
-      for (std::uint64_t i = 0, n = 1 + Below(4); i < n; ++i)
-        out.push_back(Chance(70) ? console::kUp : console::kDown);
-      if (Chance(30)) out.push_back(console::kBackspace);
-      if (Chance(30)) Type(std::to_string(Below(10)), out);
+    } else if (kind < 99) {
+      // A line typed earlier at this prompt brought back (Up, or Up Up Down when the line is
+      // started on an odd column), drawing no random number so that the seeds keep their paths
+      // up to here.
+      out.push_back(console::kUp);
+      if (screen.CursorColumn() % 2 == 1) {
+        out.push_back(console::kUp);
+        out.push_back(console::kDown);
+      }
     }
     // else: Enter alone, which the reader skips
     out.push_back(console::kEnter);

@@ -182,6 +182,7 @@ struct TerminalBackend::State {
     codes.show_cursor = Capability("cnorm");
     codes.clear = Capability("clear");
     codes.carriage_return = Capability("cr");
+    codes.down = Capability("cud1");
     codes.clear_line_end = Capability("el");
     codes.clear_screen_end = Capability("ed");
     codes.clear_keeps_background = tigetflag("bce") > 0;

@@ -16,6 +16,9 @@ struct TerminalCodes {
   std::function<std::string(int column)> column;            // on the same row
   std::function<std::string(int row)> row;                  // in the same column
   std::function<std::string(int count)> right;
+  // One row down in the same column; only used right after a carriage return, so that a
+  // terminal line discipline that adds one to a line feed changes nothing.
+  std::string down;
   std::function<std::string(short colour)> foreground;
   std::function<std::string(short colour)> background;
   // The bytes that show one character (UTF-8, or the locale's stand-in).
@@ -59,7 +62,16 @@ class TerminalWriter {
   std::string HideCursor();
 
  private:
-  void MoveTo(std::string& out, int row, int column);
+  // A way of bringing the cursor somewhere, with the style it leaves set.
+  struct Motion {
+    std::string bytes;
+    std::optional<TerminalStyle> style;
+  };
+  // `next` is the style the cell written there needs (none for the parked cursor): what it
+  // costs to set it after the motion counts too.
+  void MoveTo(std::string& out, int row, int column, const TerminalStyle* next);
+  std::optional<Motion> Rewrite(int row, int from, int to, std::size_t budget) const;
+  std::string StyleChange(const std::optional<TerminalStyle>& from, const TerminalStyle& to) const;
   void SetStyle(std::string& out, const TerminalStyle& style);
   void Put(std::string& out, int row, int column, const Cell& cell);
   bool LooksSame(const Cell& a, const Cell& b) const;

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace quorva::console {
 namespace {
@@ -32,6 +33,7 @@ TerminalCodes AnsiCodes(bool background_erase = true) {
   codes.show_cursor = "\x1b[?25h";
   codes.clear = "\x1b[H\x1b[2J";
   codes.carriage_return = "\r";
+  codes.down = "\n";
   codes.clear_line_end = "\x1b[K";
   codes.clear_screen_end = "\x1b[J";
   codes.clear_keeps_background = background_erase;
@@ -53,6 +55,8 @@ class Emulator {
       const char32_t ch = text[i];
       if (ch == U'\r') {
         column_ = 0;
+      } else if (ch == U'\n') {
+        ASSERT_LT(++row_, kRows) << "moved below the screen";
       } else if (ch == 0x1b) {
         ASSERT_EQ(text[++i], U'[');
         std::string parameters;
@@ -230,6 +234,70 @@ TEST(TerminalWriter, SendsOnlyWhatChanged) {
   writer.Update(frame, 2, 4, true);
   frame[2][4] = frame[2][5] = frame[2][6] = Cell{U' ', 2, false, 0};
   EXPECT_EQ(writer.Update(frame, 2, 4, true), "\x1b[K");
+}
+
+// Row 2 shows `before`, then `after` is drawn (both in `colours`, cell by cell): the gaps of
+// unchanged cells between the changes are written again where that costs fewer bytes than a
+// cursor move, colour codes counted. The cursor starts at the end of `before`, in its last colour.
+TEST(TerminalWriter, ChoosesPerGapBetweenWritingTheUnchangedCellsAndMovingOverThem) {
+  struct Case {
+    const char* name;
+    std::u32string before;
+    std::u32string after;
+    std::vector<std::uint8_t> colours;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"a short gap of the same colour is written",
+       U"xxcdxx",
+       U"abcdef",
+       {2, 2, 2, 2, 2, 2},
+       "\rabcdef"},
+      {"a longer one is moved over",
+       U"xxcdefghxx",
+       U"abcdefghij",
+       {2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+       "\rab\x1b[9Gij"},
+      {"a short gap in another colour costs its colour codes",
+       U"xx12xx",
+       U"ab12ef",
+       {2, 2, 14, 14, 2, 2},
+       "\rab\x1b[5Gef"},
+      {"the colour the next change needs is counted as well",
+       U"x12x",
+       U"a12b",
+       {14, 2, 2, 2},
+       "\r\x1b[93ma\x1b[32m12b"},
+      {"blanks of another text colour need only their background",
+       U"xx   x",
+       U"ab   f",
+       {2, 2, 14, 14, 14, 2},
+       "\rab   f"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TerminalWriter writer(AnsiCodes(), ColourDepth::kSixteen);
+    writer.Invalidate(true);
+    Frame frame = BlankFrame();
+    for (std::size_t i = 0; i < c.before.size(); ++i)
+      frame[2][i] = Cell{c.before[i], c.colours[i], false, 0};
+    writer.Update(frame, 0, 0, false);
+    for (std::size_t i = 0; i < c.after.size(); ++i)
+      frame[2][i].ch = c.after[i];
+    EXPECT_EQ(writer.Update(frame, 0, 0, false), c.bytes);
+  }
+}
+
+TEST(TerminalWriter, GoesDownWithACarriageReturnAndLineFeedsWhereThatIsShorter) {
+  TerminalWriter writer(AnsiCodes(), ColourDepth::kSixteen);
+  writer.Invalidate(true);
+  Frame frame = BlankFrame();
+  writer.Update(frame, 0, 0, false);
+  frame[3][40] = Cell{U'a', 7, false, 0};
+  frame[4][1] = Cell{U'b', 7, false, 0};   // the next row: one blank written before it
+  frame[6][0] = Cell{U'c', 7, false, 0};   // two rows down
+  frame[7][30] = Cell{U'd', 7, false, 0};  // far along: a move is shorter
+  EXPECT_EQ(writer.Update(frame, 0, 0, false), "\x1b[4;41Ha\r\n b\r\n\nc\x1b[8;31Hd");
 }
 
 TEST(TerminalWriter, WithoutBackgroundEraseOrOnALargerTerminalEveryCellIsWritten) {

@@ -127,10 +127,6 @@ struct TerminalBackend::State {
     if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
   }
 
-  // On a terminal of exactly 80x25 a clear to black touches nothing outside the picture;
-  // a larger one keeps its own colours around it.
-  static bool ClearFillsPicture() { return COLS == kColumns && LINES == kRows; }
-
   bool SizeChanged() const {
     SyncSize();
     return LINES != lines || COLS != columns;
@@ -210,13 +206,13 @@ struct TerminalBackend::State {
     if (ended) {
       // Back from Restore: curses resumes at the next update, with its contents unknown.
       ended = false;
-      writer->Invalidate(ClearFillsPicture());
+      writer->Invalidate(LINES, COLS);
       clearok(curscr, TRUE);
     }
     if (SizeChanged()) {
       lines = LINES;
       columns = COLS;
-      writer->Invalidate(ClearFillsPicture());
+      writer->Invalidate(LINES, COLS);
       too_small = false;
       werase(stdscr);
       clearok(curscr, TRUE);
@@ -297,13 +293,13 @@ void TerminalBackend::Start(std::FILE* output, std::FILE* input) {
   leaveok(stdscr, FALSE);
   if (has_colors()) {
     start_color();
-    use_default_colors();  // outside the 80x25 picture the terminal keeps its own colours
+    use_default_colors();  // the size message is shown in the terminal's own colours
   }
   state_->depth = DepthFor(has_colors(), COLORS);
   state_->writer.emplace(state_->Codes(), state_->depth);
   state_->lines = LINES;
   state_->columns = COLS;
-  state_->writer->Invalidate(state_->ClearFillsPicture());
+  state_->writer->Invalidate(LINES, COLS);
   // After newterm, so that these handlers replace the ones curses installed.
   state_->signals.emplace();
 }

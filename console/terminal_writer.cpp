@@ -1,5 +1,6 @@
 #include "console/terminal_writer.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -22,9 +23,12 @@ const Cell& CellOf(const Frame& frame, int row, int column) {
 
 }  // namespace
 
-void TerminalWriter::Invalidate(bool clear_fills_terminal) {
+void TerminalWriter::Invalidate(int terminal_rows, int terminal_columns) {
   shown_valid_ = false;
-  clear_fills_terminal_ = clear_fills_terminal;
+  terminal_rows_ = std::max(terminal_rows, kRows);
+  terminal_columns_ = std::max(terminal_columns, kColumns);
+  top_ = (terminal_rows_ - kRows) / 2;
+  left_ = (terminal_columns_ - kColumns) / 2;
   style_.reset();
   row_ = column_ = -1;
   cursor_visible_.reset();
@@ -32,7 +36,7 @@ void TerminalWriter::Invalidate(bool clear_fills_terminal) {
 
 std::string TerminalWriter::Release() {
   std::string out = codes_.reset + codes_.show_cursor;
-  Invalidate(clear_fills_terminal_);
+  Invalidate(terminal_rows_, terminal_columns_);
   return out;
 }
 
@@ -56,14 +60,41 @@ bool TerminalWriter::LooksSame(const Cell& a, const Cell& b) const {
   return sa.background == sb.background && sa.reverse == sb.reverse;
 }
 
+bool TerminalWriter::Surrounded() const {
+  return terminal_rows_ > kRows || terminal_columns_ > kColumns;
+}
+
 // An erase paints blanks in the current background where the terminal has that (bce), in its
-// own background otherwise; only a clear covering nothing but the picture is used.
+// own background otherwise. Around a picture smaller than the terminal everything is black, and
+// the erases reach there: only black ones are used then.
 bool TerminalWriter::ErasesTo(const Cell& cell) const {
   if (cell.ch != U' ') return false;
   const TerminalStyle style = StyleFor(cell, depth_);
   if (style.reverse) return false;
   if (depth_ == ColourDepth::kNone) return true;
-  return codes_.clear_keeps_background && clear_fills_terminal_;
+  return codes_.clear_keeps_background && (!Surrounded() || (cell.background & 7) == 0);
+}
+
+// Without background erase the clear leaves the terminal's own colours: the margins around the
+// picture are painted black with blanks, once per picture from scratch.
+void TerminalWriter::PaintMargins(std::string& out) {
+  if (depth_ == ColourDepth::kNone) return;  // no colour to paint with
+  SetStyle(out, StyleFor(Cell{U' ', 7, false, 0}, depth_));
+  const auto blanks = [&](int row, int from, int to) {
+    if (row == terminal_rows_ - 1 && to == terminal_columns_ && codes_.last_cell_scrolls) --to;
+    if (from >= to) return;
+    out += codes_.move_to(row, from);
+    out += std::string(static_cast<std::size_t>(to - from), ' ');
+  };
+  for (int row = 0; row < terminal_rows_; ++row) {
+    if (row < top_ || row >= top_ + kRows) {
+      blanks(row, 0, terminal_columns_);
+    } else {
+      blanks(row, 0, left_);
+      blanks(row, left_ + kColumns, terminal_columns_);
+    }
+  }
+  row_ = column_ = -1;
 }
 
 bool TerminalWriter::BlankFrom(const Frame& now, int row, int column, const Cell& blank) const {
@@ -134,7 +165,7 @@ void TerminalWriter::MoveTo(std::string& out, int row, int column, const Termina
   const auto cost = [&](const Motion& motion) {
     return motion.bytes.size() + (next != nullptr ? StyleChange(motion.style, *next).size() : 0);
   };
-  Motion best{codes_.move_to(row, column), style_};
+  Motion best{codes_.move_to(top_ + row, left_ + column), style_};
   std::size_t best_cost = cost(best);
   const auto consider = [&](Motion motion) {
     if (motion.bytes.empty() && !(row == row_ && column == column_)) return;
@@ -144,13 +175,16 @@ void TerminalWriter::MoveTo(std::string& out, int row, int column, const Termina
       best_cost = motion_cost;
     }
   };
+  // A carriage return goes to the start of the picture's row only where the picture starts at
+  // the terminal's left edge.
+  const std::string carriage_return = left_ == 0 ? codes_.carriage_return : std::string();
   // From the start of `row` (the cursor just brought there by `lead`) to `column`.
   const auto from_row_start = [&](const std::string& lead) {
     if (column == 0) {
       consider({lead, style_});
       return;
     }
-    const std::string column_move = codes_.column(column);
+    const std::string column_move = codes_.column(left_ + column);
     const std::string right = codes_.right(column);
     if (!column_move.empty()) consider({lead + column_move, style_});
     if (!right.empty()) consider({lead + right, style_});
@@ -162,20 +196,22 @@ void TerminalWriter::MoveTo(std::string& out, int row, int column, const Termina
   };
   if (row_ >= 0 && column_ >= 0) {
     if (row == row_) {
-      consider({codes_.column(column), style_});
+      consider({codes_.column(left_ + column), style_});
       if (column > column_) {
         consider({codes_.right(column - column_), style_});
         if (auto rewrite = Rewrite(row, column_, column, best_cost)) consider(std::move(*rewrite));
-      } else if (!codes_.carriage_return.empty()) {
-        from_row_start(codes_.carriage_return);
+      } else if (!carriage_return.empty()) {
+        from_row_start(carriage_return);
       }
     } else {
-      if (column == column_) consider({codes_.row(row), style_});
-      const std::string row_move = codes_.row(row);
-      if (column == 0 && !row_move.empty()) consider({codes_.carriage_return + row_move, style_});
+      const std::string row_move = codes_.row(top_ + row);
+      if (column == column_) consider({row_move, style_});
+      if (column == 0 && !carriage_return.empty() && !row_move.empty()) {
+        consider({carriage_return + row_move, style_});
+      }
       // To a row below: a carriage return and line feeds, then along the row.
-      if (row > row_ && !codes_.carriage_return.empty() && !codes_.down.empty()) {
-        std::string lead = codes_.carriage_return;
+      if (row > row_ && !carriage_return.empty() && !codes_.down.empty()) {
+        std::string lead = carriage_return;
         for (int r = row_; r < row && lead.size() < best_cost; ++r)
           lead += codes_.down;
         if (lead.size() < best_cost) from_row_start(lead);
@@ -247,12 +283,15 @@ std::string TerminalWriter::Update(const Frame& now, int cursor_row, int cursor_
         row.fill(kUnknownCell);
     }
     out += codes_.clear;
-    row_ = column_ = 0;
+    row_ = column_ = top_ == 0 && left_ == 0 ? 0 : -1;
+    if (Surrounded() && !ErasesTo(blank)) PaintMargins(out);
     shown_valid_ = true;
   }
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      if (row == kRows - 1 && column == kColumns - 1 && codes_.last_cell_scrolls) continue;
+      if (row == kRows - 1 && column == kColumns - 1 && codes_.last_cell_scrolls && !Surrounded()) {
+        continue;
+      }
       const Cell& cell = CellOf(now, row, column);
       if (LooksSame(CellOf(shown_, row, column), cell)) continue;
       if (Erase(out, now, row, column)) break;

@@ -50,10 +50,10 @@ class TerminalWriter {
       : codes_(std::move(codes)), depth_(depth) {}
 
   // What the terminal shows is unknown (first picture, resumed after a stop, resized): the next
-  // update clears it. `clear_fills_terminal` says that the clear covers nothing but the 80x25
-  // picture, so that a clear to the black background leaves only the non-blank cells to write.
-  void Invalidate(bool clear_fills_terminal);
-  // The bytes for the picture `now` with the cursor at (row, column), 0-based.
+  // update clears it. On a terminal larger than 80x25 the picture stands in its middle and
+  // everything around it is black, whatever the terminal's own colours.
+  void Invalidate(int terminal_rows, int terminal_columns);
+  // The bytes for the picture `now` with the cursor at (row, column), 0-based in the picture.
   std::string Update(const Frame& now, int cursor_row, int cursor_column, bool cursor_visible);
   // Hands the terminal to someone else (curses, the shell): attributes off, cursor shown;
   // afterwards nothing about the terminal is assumed.
@@ -75,7 +75,9 @@ class TerminalWriter {
   void SetStyle(std::string& out, const TerminalStyle& style);
   void Put(std::string& out, int row, int column, const Cell& cell);
   bool LooksSame(const Cell& a, const Cell& b) const;
+  bool Surrounded() const;
   bool ErasesTo(const Cell& cell) const;
+  void PaintMargins(std::string& out);
   bool BlankFrom(const Frame& now, int row, int column, const Cell& blank) const;
   bool Erase(std::string& out, const Frame& now, int row, int column);
   std::string Glyph(char32_t ch) const;
@@ -84,9 +86,12 @@ class TerminalWriter {
   ColourDepth depth_;
   Frame shown_{};
   bool shown_valid_ = false;
-  bool clear_fills_terminal_ = false;
+  int terminal_rows_ = kRows;
+  int terminal_columns_ = kColumns;
+  int top_ = 0;  // where the picture starts on the terminal
+  int left_ = 0;
   std::optional<TerminalStyle> style_;  // empty: unknown
-  int row_ = -1;                        // cursor; -1: unknown
+  int row_ = -1;                        // cursor, in the picture; -1: unknown
   int column_ = -1;
   std::optional<bool> cursor_visible_;
 };

@@ -168,7 +168,7 @@ void TerminalWriter::MoveTo(std::string& out, int row, int column, const Termina
   Motion best{codes_.move_to(top_ + row, left_ + column), style_};
   std::size_t best_cost = cost(best);
   const auto consider = [&](Motion motion) {
-    if (motion.bytes.empty() && !(row == row_ && column == column_)) return;
+    if (motion.bytes.empty()) return;  // the terminal lacks that code
     const std::size_t motion_cost = cost(motion);
     if (motion_cost < best_cost) {
       best = std::move(motion);

@@ -12,9 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "console/glyph_fallback.hpp"
 #include "console/key_map.hpp"
@@ -95,6 +98,20 @@ void DefineKeypadCharacters() {
   }
 }
 
+// A one-parameter code, worked out once per value: the writer weighs several ways for every
+// cursor move and colour change, and tiparm reads the format anew at every call.
+std::function<std::string(int)> Memoised(std::string format) {
+  auto known = std::make_shared<std::vector<std::optional<std::string>>>();
+  return [format = std::move(format), known](int value) {
+    if (value < 0 || value > 1024) return Parameterised(format, value);
+    const auto index = static_cast<std::size_t>(value);
+    if (index >= known->size()) known->resize(index + 1);
+    auto& text = (*known)[index];
+    if (!text) text = Parameterised(format, value);
+    return *text;
+  };
+}
+
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
@@ -164,11 +181,11 @@ struct TerminalBackend::State {
     const std::string setaf = Capability("setaf");
     const std::string setab = Capability("setab");
     codes.move_to = [cup](int row, int column) { return Parameterised(cup, row, column); };
-    codes.column = [hpa](int column) { return Parameterised(hpa, column); };
-    codes.row = [vpa](int row) { return Parameterised(vpa, row); };
-    codes.right = [cuf](int count) { return Parameterised(cuf, count); };
-    codes.foreground = [setaf](short colour) { return Parameterised(setaf, colour); };
-    codes.background = [setab](short colour) { return Parameterised(setab, colour); };
+    codes.column = Memoised(hpa);
+    codes.row = Memoised(vpa);
+    codes.right = Memoised(cuf);
+    codes.foreground = Memoised(setaf);
+    codes.background = Memoised(setab);
     codes.glyph = [this](char32_t ch) { return GlyphBytes(ch); };
     codes.reset = Capability("sgr0");
     codes.bold = Capability("bold");

@@ -72,7 +72,7 @@ bool TerminalWriter::ErasesTo(const Cell& cell) const {
   const TerminalStyle style = StyleFor(cell, depth_);
   if (style.reverse) return false;
   if (depth_ == ColourDepth::kNone) return true;
-  return codes_.clear_keeps_background && (!Surrounded() || (cell.background & 7) == 0);
+  return codes_.clear_keeps_background && (!Surrounded() || style.background == TerminalColour(0));
 }
 
 // Without background erase the clear leaves the terminal's own colours: the margins around the

@@ -2,6 +2,8 @@
 # On a terminal larger than 80x25 the picture stands in the middle, with every cell around it
 # painted black (so that a light colour theme does not show), and inside it exactly the cells of
 # 80x25; after a resize it is centred again and drawn exactly; back at 80x25 it is as before.
+# (tmux's screen-256color has no background erase, so the margins are painted with black blanks;
+# where the terminal has it, one clear in black paints them, which tmux's capture cannot show.)
 set -euo pipefail
 source "$(dirname "$0")/tmux_lib.bash"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/backend.hpp"
+#include "console/line_history.hpp"
 #include "console/screen.hpp"
 
 namespace quorva::console {
@@ -18,7 +19,8 @@ class Console {
   Key ReadKey() { return backend_.WaitKey(screen_); }
   // Reads one typed line with echo: Backspace removes the last character, Esc the whole line,
   // Enter ends it and moves to column 1 of the next row. Other control keys are ignored and
-  // characters beyond the 126th are not accepted.
+  // characters beyond the 126th are not accepted. Up and Down bring back the lines typed
+  // earlier at the same prompt, to be edited or taken with Enter.
   std::string ReadLine();
   void Bell() { backend_.Bell(); }
   void Present() { backend_.Present(screen_); }
@@ -35,8 +37,11 @@ class Console {
   static constexpr std::size_t kMaxLineLength = 126;
 
  private:
+  void ShowInstead(std::u32string& line, std::u32string recalled);
+
   Backend& backend_;
   Screen screen_;
+  LineHistory history_;
 };
 
 }  // namespace quorva::console

@@ -12,9 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "console/glyph_fallback.hpp"
 #include "console/key_map.hpp"
@@ -95,6 +98,20 @@ void DefineKeypadCharacters() {
   }
 }
 
+// A one-parameter code, worked out once per value: the writer weighs several ways for every
+// cursor move and colour change, and tiparm reads the format anew at every call.
+std::function<std::string(int)> Memoised(std::string format) {
+  auto known = std::make_shared<std::vector<std::optional<std::string>>>();
+  return [format = std::move(format), known](int value) {
+    if (value < 0 || value > 1024) return Parameterised(format, value);
+    const auto index = static_cast<std::size_t>(value);
+    if (index >= known->size()) known->resize(index + 1);
+    auto& text = (*known)[index];
+    if (!text) text = Parameterised(format, value);
+    return *text;
+  };
+}
+
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
@@ -126,10 +143,6 @@ struct TerminalBackend::State {
     if (ioctl(output_fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
     if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
   }
-
-  // On a terminal of exactly 80x25 a clear to black touches nothing outside the picture;
-  // a larger one keeps its own colours around it.
-  static bool ClearFillsPicture() { return COLS == kColumns && LINES == kRows; }
 
   bool SizeChanged() const {
     SyncSize();
@@ -168,11 +181,11 @@ struct TerminalBackend::State {
     const std::string setaf = Capability("setaf");
     const std::string setab = Capability("setab");
     codes.move_to = [cup](int row, int column) { return Parameterised(cup, row, column); };
-    codes.column = [hpa](int column) { return Parameterised(hpa, column); };
-    codes.row = [vpa](int row) { return Parameterised(vpa, row); };
-    codes.right = [cuf](int count) { return Parameterised(cuf, count); };
-    codes.foreground = [setaf](short colour) { return Parameterised(setaf, colour); };
-    codes.background = [setab](short colour) { return Parameterised(setab, colour); };
+    codes.column = Memoised(hpa);
+    codes.row = Memoised(vpa);
+    codes.right = Memoised(cuf);
+    codes.foreground = Memoised(setaf);
+    codes.background = Memoised(setab);
     codes.glyph = [this](char32_t ch) { return GlyphBytes(ch); };
     codes.reset = Capability("sgr0");
     codes.bold = Capability("bold");
@@ -182,6 +195,7 @@ struct TerminalBackend::State {
     codes.show_cursor = Capability("cnorm");
     codes.clear = Capability("clear");
     codes.carriage_return = Capability("cr");
+    codes.down = Capability("cud1");
     codes.clear_line_end = Capability("el");
     codes.clear_screen_end = Capability("ed");
     codes.clear_keeps_background = tigetflag("bce") > 0;
@@ -209,13 +223,13 @@ struct TerminalBackend::State {
     if (ended) {
       // Back from Restore: curses resumes at the next update, with its contents unknown.
       ended = false;
-      writer->Invalidate(ClearFillsPicture());
+      writer->Invalidate(LINES, COLS);
       clearok(curscr, TRUE);
     }
     if (SizeChanged()) {
       lines = LINES;
       columns = COLS;
-      writer->Invalidate(ClearFillsPicture());
+      writer->Invalidate(LINES, COLS);
       too_small = false;
       werase(stdscr);
       clearok(curscr, TRUE);
@@ -296,13 +310,13 @@ void TerminalBackend::Start(std::FILE* output, std::FILE* input) {
   leaveok(stdscr, FALSE);
   if (has_colors()) {
     start_color();
-    use_default_colors();  // outside the 80x25 picture the terminal keeps its own colours
+    use_default_colors();  // the size message is shown in the terminal's own colours
   }
   state_->depth = DepthFor(has_colors(), COLORS);
   state_->writer.emplace(state_->Codes(), state_->depth);
   state_->lines = LINES;
   state_->columns = COLS;
-  state_->writer->Invalidate(state_->ClearFillsPicture());
+  state_->writer->Invalidate(LINES, COLS);
   // After newterm, so that these handlers replace the ones curses installed.
   state_->signals.emplace();
 }

@@ -1,5 +1,6 @@
 #include "console/terminal_writer.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -9,8 +10,6 @@ namespace {
 // A cell that matches no cell of the model: what a terminal of unknown contents shows.
 constexpr Cell kUnknownCell{U'\xFFFFFFFF', 0, false, 0};
 
-// Gaps of unchanged cells longer than this are always skipped with a cursor move.
-constexpr int kLongestRewrite = 8;
 // Fewer blanks than this at the end of a row are written rather than erased.
 constexpr int kShortestErase = 3;
 
@@ -22,15 +21,14 @@ const Cell& CellOf(const Frame& frame, int row, int column) {
   return frame[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-void Shortest(std::string& best, const std::string& candidate, bool usable) {
-  if (usable && !candidate.empty() && candidate.size() < best.size()) best = candidate;
-}
-
 }  // namespace
 
-void TerminalWriter::Invalidate(bool clear_fills_terminal) {
+void TerminalWriter::Invalidate(int terminal_rows, int terminal_columns) {
   shown_valid_ = false;
-  clear_fills_terminal_ = clear_fills_terminal;
+  terminal_rows_ = std::max(terminal_rows, kRows);
+  terminal_columns_ = std::max(terminal_columns, kColumns);
+  top_ = (terminal_rows_ - kRows) / 2;
+  left_ = (terminal_columns_ - kColumns) / 2;
   style_.reset();
   row_ = column_ = -1;
   cursor_visible_.reset();
@@ -38,7 +36,7 @@ void TerminalWriter::Invalidate(bool clear_fills_terminal) {
 
 std::string TerminalWriter::Release() {
   std::string out = codes_.reset + codes_.show_cursor;
-  Invalidate(clear_fills_terminal_);
+  Invalidate(terminal_rows_, terminal_columns_);
   return out;
 }
 
@@ -62,14 +60,41 @@ bool TerminalWriter::LooksSame(const Cell& a, const Cell& b) const {
   return sa.background == sb.background && sa.reverse == sb.reverse;
 }
 
+bool TerminalWriter::Surrounded() const {
+  return terminal_rows_ > kRows || terminal_columns_ > kColumns;
+}
+
 // An erase paints blanks in the current background where the terminal has that (bce), in its
-// own background otherwise; only a clear covering nothing but the picture is used.
+// own background otherwise. Around a picture smaller than the terminal everything is black, and
+// the erases reach there: only black ones are used then.
 bool TerminalWriter::ErasesTo(const Cell& cell) const {
   if (cell.ch != U' ') return false;
   const TerminalStyle style = StyleFor(cell, depth_);
   if (style.reverse) return false;
   if (depth_ == ColourDepth::kNone) return true;
-  return codes_.clear_keeps_background && clear_fills_terminal_;
+  return codes_.clear_keeps_background && (!Surrounded() || style.background == TerminalColour(0));
+}
+
+// Without background erase the clear leaves the terminal's own colours: the margins around the
+// picture are painted black with blanks, once per picture from scratch.
+void TerminalWriter::PaintMargins(std::string& out) {
+  if (depth_ == ColourDepth::kNone) return;  // no colour to paint with
+  SetStyle(out, StyleFor(Cell{U' ', 7, false, 0}, depth_));
+  const auto blanks = [&](int row, int from, int to) {
+    if (row == terminal_rows_ - 1 && to == terminal_columns_ && codes_.last_cell_scrolls) --to;
+    if (from >= to) return;
+    out += codes_.move_to(row, from);
+    out += std::string(static_cast<std::size_t>(to - from), ' ');
+  };
+  for (int row = 0; row < terminal_rows_; ++row) {
+    if (row < top_ || row >= top_ + kRows) {
+      blanks(row, 0, terminal_columns_);
+    } else {
+      blanks(row, 0, left_);
+      blanks(row, left_ + kColumns, terminal_columns_);
+    }
+  }
+  row_ = column_ = -1;
 }
 
 bool TerminalWriter::BlankFrom(const Frame& now, int row, int column, const Cell& blank) const {
@@ -98,7 +123,7 @@ bool TerminalWriter::Erase(std::string& out, const Frame& now, int row, int colu
         to_erase += LooksSame(CellOf(shown_, r, c), blank) ? 0 : 1;
   }
   if (to_erase < kShortestErase) return false;
-  MoveTo(out, row, column);
+  MoveTo(out, row, column, nullptr);
   // An erase shows only the background: the current one may do.
   const TerminalStyle paper = StyleFor(blank, depth_);
   if (!style_ || style_->background != paper.background || style_->reverse) SetStyle(out, paper);
@@ -110,65 +135,126 @@ bool TerminalWriter::Erase(std::string& out, const Frame& now, int row, int colu
   return true;
 }
 
-void TerminalWriter::MoveTo(std::string& out, int row, int column) {
+// Writing the cells the terminal already shows from `from` up to `to` on `row` again, each in
+// its own colours (a blank needs only its background): the motion of a gap of unchanged cells.
+// Empty when a cell is unknown or the bytes pass `budget`.
+std::optional<TerminalWriter::Motion> TerminalWriter::Rewrite(int row, int from, int to,
+                                                              std::size_t budget) const {
+  Motion rewrite{{}, style_};
+  for (int c = from; c < to; ++c) {
+    const Cell& cell = CellOf(shown_, row, c);
+    if (cell == kUnknownCell) return std::nullopt;
+    TerminalStyle need = StyleFor(cell, depth_);
+    if (cell.ch == U' ' && rewrite.style) {
+      const TerminalStyle now = *rewrite.style;
+      need.foreground = now.foreground;
+      need.bold = now.bold;
+      need.blink = now.blink;
+    }
+    rewrite.bytes += StyleChange(rewrite.style, need);
+    rewrite.style = need;
+    rewrite.bytes += Glyph(cell.ch);
+    if (rewrite.bytes.size() > budget) return std::nullopt;
+  }
+  return rewrite;
+}
+
+void TerminalWriter::MoveTo(std::string& out, int row, int column, const TerminalStyle* next) {
   if (row == row_ && column == column_) return;
-  std::string best = codes_.move_to(row, column);
+  // Each way is counted with the colour change the next cell then needs.
+  const auto cost = [&](const Motion& motion) {
+    return motion.bytes.size() + (next != nullptr ? StyleChange(motion.style, *next).size() : 0);
+  };
+  Motion best{codes_.move_to(top_ + row, left_ + column), style_};
+  std::size_t best_cost = cost(best);
+  const auto consider = [&](Motion motion) {
+    if (motion.bytes.empty()) return;  // the terminal lacks that code
+    const std::size_t motion_cost = cost(motion);
+    if (motion_cost < best_cost) {
+      best = std::move(motion);
+      best_cost = motion_cost;
+    }
+  };
+  // A carriage return goes to the start of the picture's row only where the picture starts at
+  // the terminal's left edge.
+  const std::string carriage_return = left_ == 0 ? codes_.carriage_return : std::string();
+  // From the start of `row` (the cursor just brought there by `lead`) to `column`.
+  const auto from_row_start = [&](const std::string& lead) {
+    if (column == 0) {
+      consider({lead, style_});
+      return;
+    }
+    const std::string column_move = codes_.column(left_ + column);
+    const std::string right = codes_.right(column);
+    if (!column_move.empty()) consider({lead + column_move, style_});
+    if (!right.empty()) consider({lead + right, style_});
+    if (best_cost > lead.size()) {
+      if (auto rewrite = Rewrite(row, 0, column, best_cost - lead.size())) {
+        consider({lead + rewrite->bytes, rewrite->style});
+      }
+    }
+  };
   if (row_ >= 0 && column_ >= 0) {
     if (row == row_) {
-      Shortest(best, codes_.column(column), true);
-      if (column > column_) Shortest(best, codes_.right(column - column_), true);
-      Shortest(best, codes_.carriage_return, column == 0);
-      if (column > column_ && column - column_ <= kLongestRewrite) {
-        // Writing the unchanged cells again may be shorter than any move.
-        std::string rewrite;
-        bool same_style = true;
-        for (int c = column_; c < column && same_style; ++c) {
-          const Cell& cell = CellOf(shown_, row, c);
-          const TerminalStyle style = StyleFor(cell, depth_);
-          // A blank needs only the same background; anything else the same style.
-          same_style = style_ && (cell.ch == U' ' ? style.background == style_->background &&
-                                                        style.reverse == style_->reverse
-                                                  : style == *style_);
-          rewrite += Glyph(cell.ch);
-        }
-        Shortest(best, rewrite, same_style);
+      consider({codes_.column(left_ + column), style_});
+      if (column > column_) {
+        consider({codes_.right(column - column_), style_});
+        if (auto rewrite = Rewrite(row, column_, column, best_cost)) consider(std::move(*rewrite));
+      } else if (!carriage_return.empty()) {
+        from_row_start(carriage_return);
       }
-    } else if (column == column_) {
-      Shortest(best, codes_.row(row), true);
-    } else if (column == 0) {
-      const std::string row_move = codes_.row(row);
-      Shortest(best, codes_.carriage_return + row_move, !row_move.empty());
+    } else {
+      const std::string row_move = codes_.row(top_ + row);
+      if (column == column_) consider({row_move, style_});
+      if (column == 0 && !carriage_return.empty() && !row_move.empty()) {
+        consider({carriage_return + row_move, style_});
+      }
+      // To a row below: a carriage return and line feeds, then along the row.
+      if (row > row_ && !carriage_return.empty() && !codes_.down.empty()) {
+        std::string lead = carriage_return;
+        for (int r = row_; r < row && lead.size() < best_cost; ++r)
+          lead += codes_.down;
+        if (lead.size() < best_cost) from_row_start(lead);
+      }
     }
   }
-  out += best;
+  out += best.bytes;
+  style_ = best.style;
   row_ = row;
   column_ = column;
 }
 
-void TerminalWriter::SetStyle(std::string& out, const TerminalStyle& style) {
-  if (style_ && *style_ == style) return;
-  const bool turn_off = !style_ || (style_->bold && !style.bold) ||
-                        (style_->blink && !style.blink) || (style_->reverse && !style.reverse);
-  TerminalStyle now = style_.value_or(TerminalStyle{});
+// The attribute codes that change the terminal's style from `from` (empty: unknown) to `to`.
+std::string TerminalWriter::StyleChange(const std::optional<TerminalStyle>& from,
+                                        const TerminalStyle& to) const {
+  if (from && *from == to) return {};
+  std::string out;
+  const bool turn_off = !from || (from->bold && !to.bold) || (from->blink && !to.blink) ||
+                        (from->reverse && !to.reverse);
+  TerminalStyle now = from.value_or(TerminalStyle{});
   if (turn_off) {
     out += codes_.reset;
     now = TerminalStyle{};
   }
-  if (style.foreground >= 0 && style.foreground != now.foreground) {
-    out += codes_.foreground(style.foreground);
-  }
-  if (style.background >= 0 && style.background != now.background) {
-    out += codes_.background(style.background);
-  }
-  if (style.bold && !now.bold) out += codes_.bold;
-  if (style.blink && !now.blink) out += codes_.blink;
-  if (style.reverse && !now.reverse) out += codes_.reverse;
+  if (to.foreground >= 0 && to.foreground != now.foreground)
+    out += codes_.foreground(to.foreground);
+  if (to.background >= 0 && to.background != now.background)
+    out += codes_.background(to.background);
+  if (to.bold && !now.bold) out += codes_.bold;
+  if (to.blink && !now.blink) out += codes_.blink;
+  if (to.reverse && !now.reverse) out += codes_.reverse;
+  return out;
+}
+
+void TerminalWriter::SetStyle(std::string& out, const TerminalStyle& style) {
+  out += StyleChange(style_, style);
   style_ = style;
 }
 
 void TerminalWriter::Put(std::string& out, int row, int column, const Cell& cell) {
-  MoveTo(out, row, column);
-  SetStyle(out, StyleFor(cell, depth_));
+  const TerminalStyle style = StyleFor(cell, depth_);
+  MoveTo(out, row, column, &style);
+  SetStyle(out, style);
   out += Glyph(cell.ch);
   CellOf(shown_, row, column) = cell;
   // At the right margin the terminal waits to wrap: where the cursor is depends on it.
@@ -197,12 +283,15 @@ std::string TerminalWriter::Update(const Frame& now, int cursor_row, int cursor_
         row.fill(kUnknownCell);
     }
     out += codes_.clear;
-    row_ = column_ = 0;
+    row_ = column_ = top_ == 0 && left_ == 0 ? 0 : -1;
+    if (Surrounded() && !ErasesTo(blank)) PaintMargins(out);
     shown_valid_ = true;
   }
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      if (row == kRows - 1 && column == kColumns - 1 && codes_.last_cell_scrolls) continue;
+      if (row == kRows - 1 && column == kColumns - 1 && codes_.last_cell_scrolls && !Surrounded()) {
+        continue;
+      }
       const Cell& cell = CellOf(now, row, column);
       if (LooksSame(CellOf(shown_, row, column), cell)) continue;
       if (Erase(out, now, row, column)) break;
@@ -210,7 +299,7 @@ std::string TerminalWriter::Update(const Frame& now, int cursor_row, int cursor_
     }
   }
   if (cursor_visible) {
-    MoveTo(out, cursor_row, cursor_column);
+    MoveTo(out, cursor_row, cursor_column, nullptr);
     if (cursor_visible_ != true) out += codes_.show_cursor;
     cursor_visible_ = true;
   }

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace quorva::console {
 namespace {
@@ -32,13 +33,15 @@ TerminalCodes AnsiCodes(bool background_erase = true) {
   codes.show_cursor = "\x1b[?25h";
   codes.clear = "\x1b[H\x1b[2J";
   codes.carriage_return = "\r";
+  codes.down = "\n";
   codes.clear_line_end = "\x1b[K";
   codes.clear_screen_end = "\x1b[J";
   codes.clear_keeps_background = background_erase;
   return codes;
 }
 
-// A small terminal that understands the codes above, to see what the bytes really show.
+// A small terminal that understands the codes above, to see what the bytes really show. Its
+// erases paint the current background with background erase, its own (-1) without.
 class Emulator {
  public:
   struct Shown {
@@ -47,12 +50,23 @@ class Emulator {
     friend bool operator==(const Shown&, const Shown&) = default;
   };
 
+  explicit Emulator(int rows = kRows, int columns = kColumns, bool background_erase = true)
+      : rows_(rows),
+        columns_(columns),
+        background_erase_(background_erase),
+        cells_(static_cast<std::size_t>(rows),
+               std::vector<Shown>(static_cast<std::size_t>(columns))) {}
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
+
   void Feed(const std::string& bytes) {
     const std::u32string text = DecodeUtf8(bytes);
     for (std::size_t i = 0; i < text.size(); ++i) {
       const char32_t ch = text[i];
       if (ch == U'\r') {
         column_ = 0;
+      } else if (ch == U'\n') {
+        ASSERT_LT(++row_, rows_) << "moved below the screen";
       } else if (ch == 0x1b) {
         ASSERT_EQ(text[++i], U'[');
         std::string parameters;
@@ -60,7 +74,7 @@ class Emulator {
           parameters += static_cast<char>(text[i]);
         Control(parameters, text[i]);
       } else {
-        ASSERT_LT(column_, kColumns) << "written past the margin";
+        ASSERT_LT(column_, columns_) << "written past the margin";
         cells_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] = {ch, style_};
         ++column_;
       }
@@ -80,7 +94,7 @@ class Emulator {
   }
   TerminalStyle Paper() const {
     TerminalStyle paper;
-    paper.background = style_.background;
+    if (background_erase_) paper.background = style_.background;
     return paper;
   }
   void Control(const std::string& parameters, char32_t final_byte) {
@@ -102,16 +116,16 @@ class Emulator {
         column_ += Number(parameters, 1);
         break;
       case U'K':
-        Erase(row_, column_, kColumns);
+        Erase(row_, column_, columns_);
         break;
       case U'J':
         if (parameters == "2") {
-          for (int r = 0; r < kRows; ++r)
-            Erase(r, 0, kColumns);
+          for (int r = 0; r < rows_; ++r)
+            Erase(r, 0, columns_);
         } else {
-          Erase(row_, column_, kColumns);
-          for (int r = row_ + 1; r < kRows; ++r)
-            Erase(r, 0, kColumns);
+          Erase(row_, column_, columns_);
+          for (int r = row_ + 1; r < rows_; ++r)
+            Erase(r, 0, columns_);
         }
         break;
       case U'm':
@@ -143,7 +157,10 @@ class Emulator {
       style_.background = static_cast<short>(code - 100 + 8);
   }
 
-  std::array<std::array<Shown, kColumns>, kRows> cells_{};
+  int rows_;
+  int columns_;
+  bool background_erase_;
+  std::vector<std::vector<Shown>> cells_;
   TerminalStyle style_;
   int row_ = 0;
   int column_ = 0;
@@ -157,13 +174,24 @@ Frame BlankFrame() {
 }
 
 // Every cell shows its character, and a non-blank its colours and blinking; a blank only its
-// background.
+// background. The picture stands in the middle of a larger terminal, black all around it.
 void ExpectShows(const Emulator& terminal, const Frame& frame) {
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      const Cell& cell = frame[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      const TerminalStyle want = StyleFor(cell, ColourDepth::kSixteen);
+  const int top = (terminal.rows() - kRows) / 2;
+  const int left = (terminal.columns() - kColumns) / 2;
+  for (int row = 0; row < terminal.rows(); ++row) {
+    for (int column = 0; column < terminal.columns(); ++column) {
       const Emulator::Shown& got = terminal.At(row, column);
+      const int picture_row = row - top;
+      const int picture_column = column - left;
+      if (picture_row < 0 || picture_row >= kRows || picture_column < 0 ||
+          picture_column >= kColumns) {
+        ASSERT_EQ(got.ch, U' ') << "margin row " << row << " column " << column;
+        ASSERT_EQ(got.style.background, 0) << "margin row " << row << " column " << column;
+        continue;
+      }
+      const Cell& cell =
+          frame[static_cast<std::size_t>(picture_row)][static_cast<std::size_t>(picture_column)];
+      const TerminalStyle want = StyleFor(cell, ColourDepth::kSixteen);
       ASSERT_EQ(got.ch, cell.ch) << "row " << row << " column " << column;
       ASSERT_EQ(got.style.background, want.background) << "row " << row << " column " << column;
       if (cell.ch != U' ') {
@@ -174,11 +202,20 @@ void ExpectShows(const Emulator& terminal, const Frame& frame) {
 }
 
 TEST(TerminalWriter, RandomChangesEndAsTheModelOnTheTerminal) {
-  for (const bool whole_terminal : {true, false}) {
-    TerminalWriter writer(AnsiCodes(), ColourDepth::kSixteen);
-    writer.Invalidate(whole_terminal);
-    Emulator terminal;
-    std::mt19937 random(whole_terminal ? 7 : 11);
+  struct Terminal {
+    int rows;
+    int columns;
+    bool background_erase;
+  };
+  for (const Terminal& size :
+       {Terminal{kRows, kColumns, true}, Terminal{kRows, kColumns, false}, Terminal{30, 100, true},
+        Terminal{43, 132, false}, Terminal{26, 81, true}}) {
+    SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows) +
+                 (size.background_erase ? " with background erase" : ""));
+    TerminalWriter writer(AnsiCodes(size.background_erase), ColourDepth::kSixteen);
+    writer.Invalidate(size.rows, size.columns);
+    Emulator terminal(size.rows, size.columns, size.background_erase);
+    std::mt19937 random(static_cast<unsigned>(size.rows * 1000 + size.columns));
     Frame frame = BlankFrame();
     constexpr char32_t kCharacters[] = {U' ', U' ', U'a', U'7', U'è', U'═', U'Σ', U'.'};
     for (int step = 0; step < 200; ++step) {
@@ -200,13 +237,14 @@ TEST(TerminalWriter, RandomChangesEndAsTheModelOnTheTerminal) {
       }
       terminal.Feed(writer.Update(frame, static_cast<int>(random() % kRows), 5, step % 3 == 0));
       ExpectShows(terminal, frame);
+      if (::testing::Test::HasFatalFailure()) return;
     }
   }
 }
 
 TEST(TerminalWriter, SendsOnlyWhatChanged) {
   TerminalWriter writer(AnsiCodes(), ColourDepth::kSixteen);
-  writer.Invalidate(true);
+  writer.Invalidate(kRows, kColumns);
   Frame frame = BlankFrame();
   // The first picture: one clear to black, then only the text.
   EXPECT_EQ(writer.Update(frame, 0, 0, false), "\x1b[?25l\x1b[m\x1b[37m\x1b[40m\x1b[H\x1b[2J");
@@ -232,21 +270,108 @@ TEST(TerminalWriter, SendsOnlyWhatChanged) {
   EXPECT_EQ(writer.Update(frame, 2, 4, true), "\x1b[K");
 }
 
-TEST(TerminalWriter, WithoutBackgroundEraseOrOnALargerTerminalEveryCellIsWritten) {
-  for (const auto& [background_erase, whole_terminal] : {std::pair{false, true}, {true, false}}) {
-    TerminalWriter writer(AnsiCodes(background_erase), ColourDepth::kSixteen);
-    writer.Invalidate(whole_terminal);
-    const std::string bytes = writer.Update(BlankFrame(), 0, 0, false);
-    EXPECT_GE(bytes.size(), static_cast<std::size_t>(kColumns * kRows));
-    EXPECT_EQ(bytes.find("\x1b[K"), std::string::npos);
+// Row 2 shows `before`, then `after` is drawn (both in `colours`, cell by cell): the gaps of
+// unchanged cells between the changes are written again where that costs fewer bytes than a
+// cursor move, colour codes counted. The cursor starts at the end of `before`, in its last colour.
+TEST(TerminalWriter, ChoosesPerGapBetweenWritingTheUnchangedCellsAndMovingOverThem) {
+  struct Case {
+    const char* name;
+    std::u32string before;
+    std::u32string after;
+    std::vector<std::uint8_t> colours;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"a short gap of the same colour is written",
+       U"xxcdxx",
+       U"abcdef",
+       {2, 2, 2, 2, 2, 2},
+       "\rabcdef"},
+      {"a longer one is moved over",
+       U"xxcdefghxx",
+       U"abcdefghij",
+       {2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+       "\rab\x1b[9Gij"},
+      {"a short gap in another colour costs its colour codes",
+       U"xx12xx",
+       U"ab12ef",
+       {2, 2, 14, 14, 2, 2},
+       "\rab\x1b[5Gef"},
+      {"the colour the next change needs is counted as well",
+       U"x12x",
+       U"a12b",
+       {14, 2, 2, 2},
+       "\r\x1b[93ma\x1b[32m12b"},
+      {"blanks of another text colour need only their background",
+       U"xx   x",
+       U"ab   f",
+       {2, 2, 14, 14, 14, 2},
+       "\rab   f"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TerminalWriter writer(AnsiCodes(), ColourDepth::kSixteen);
+    writer.Invalidate(kRows, kColumns);
+    Frame frame = BlankFrame();
+    for (std::size_t i = 0; i < c.before.size(); ++i)
+      frame[2][i] = Cell{c.before[i], c.colours[i], false, 0};
+    writer.Update(frame, 0, 0, false);
+    for (std::size_t i = 0; i < c.after.size(); ++i)
+      frame[2][i].ch = c.after[i];
+    EXPECT_EQ(writer.Update(frame, 0, 0, false), c.bytes);
   }
+}
+
+TEST(TerminalWriter, GoesDownWithACarriageReturnAndLineFeedsWhereThatIsShorter) {
+  TerminalWriter writer(AnsiCodes(), ColourDepth::kSixteen);
+  writer.Invalidate(kRows, kColumns);
+  Frame frame = BlankFrame();
+  writer.Update(frame, 0, 0, false);
+  frame[3][40] = Cell{U'a', 7, false, 0};
+  frame[4][1] = Cell{U'b', 7, false, 0};   // the next row: one blank written before it
+  frame[6][0] = Cell{U'c', 7, false, 0};   // two rows down
+  frame[7][30] = Cell{U'd', 7, false, 0};  // far along: a move is shorter
+  EXPECT_EQ(writer.Update(frame, 0, 0, false), "\x1b[4;41Ha\r\n b\r\n\nc\x1b[8;31Hd");
+}
+
+TEST(TerminalWriter, WithoutBackgroundEraseEveryCellIsWritten) {
+  TerminalWriter writer(AnsiCodes(false), ColourDepth::kSixteen);
+  writer.Invalidate(kRows, kColumns);
+  const std::string bytes = writer.Update(BlankFrame(), 0, 0, false);
+  EXPECT_GE(bytes.size(), static_cast<std::size_t>(kColumns * kRows));
+  EXPECT_EQ(bytes.find("\x1b[K"), std::string::npos);
+}
+
+TEST(TerminalWriter, OnALargerTerminalThePictureIsCentredOnBlack) {
+  TerminalWriter writer(AnsiCodes(), ColourDepth::kSixteen);
+  writer.Invalidate(30, 100);  // 2 rows above the picture, 10 columns left of it
+  Frame frame = BlankFrame();
+  frame[0][0] = Cell{U'A', 7, false, 0};
+  // One clear in black, the whole terminal; the cell at the picture's corner.
+  EXPECT_EQ(writer.Update(frame, 0, 1, true),
+            "\x1b[m\x1b[37m\x1b[40m\x1b[H\x1b[2J\x1b[3;11HA\x1b[?25h");
+  // The rest blanked in black is erased (margins included); in blue it is written, the margins
+  // kept black.
+  frame[5][0] = frame[5][1] = frame[5][2] = frame[5][3] = Cell{U'x', 7, false, 0};
+  writer.Update(frame, 0, 1, true);
+  frame[5][0] = frame[5][1] = frame[5][2] = frame[5][3] = Cell{U' ', 7, false, 0};
+  EXPECT_EQ(writer.Update(frame, 0, 1, true), "\x1b[8;11H\x1b[J\x1b[3;12H");
+  frame[5][0] = frame[5][1] = frame[5][2] = frame[5][3] = Cell{U'x', 7, false, 0};
+  writer.Update(frame, 0, 1, true);
+  frame[5][0] = frame[5][1] = frame[5][2] = frame[5][3] = Cell{U' ', 7, false, 1};
+  const std::string blue = writer.Update(frame, 0, 1, true);
+  EXPECT_EQ(blue.find("\x1b[K"), std::string::npos);
+  EXPECT_EQ(blue.find("\x1b[J"), std::string::npos);
+  // A new size: the next picture from scratch, in the new middle.
+  writer.Invalidate(43, 132);
+  EXPECT_NE(writer.Update(frame, 0, 1, true).find("\x1b[10;27HA"), std::string::npos);
 }
 
 TEST(TerminalWriter, TheLastCellIsLeftAloneWhereWritingItWouldScroll) {
   TerminalCodes codes = AnsiCodes();
   codes.last_cell_scrolls = true;
   TerminalWriter writer(codes, ColourDepth::kSixteen);
-  writer.Invalidate(true);
+  writer.Invalidate(kRows, kColumns);
   Frame frame = BlankFrame();
   writer.Update(frame, 0, 0, false);
   frame[kRows - 1][kColumns - 1].ch = U'#';
@@ -255,7 +380,7 @@ TEST(TerminalWriter, TheLastCellIsLeftAloneWhereWritingItWouldScroll) {
 
 TEST(TerminalWriter, ReleaseGivesBackPlainAttributesAndTheCursor) {
   TerminalWriter writer(AnsiCodes(), ColourDepth::kSixteen);
-  writer.Invalidate(true);
+  writer.Invalidate(kRows, kColumns);
   Frame frame = BlankFrame();
   frame[0][0] = Cell{U'X', 12, true, 0};
   writer.Update(frame, 0, 0, false);

@@ -494,6 +494,15 @@ class KeyPlanner {
         if (Chance(40)) out.push_back(Control());
         out.push_back(ch);
       }
+    } else if (kind < 99) {
+      // A line typed earlier at this prompt brought back (Up, or Up Up Down when the line is
+      // started on an odd column), drawing no random number so that the seeds keep their paths
+      // up to here.
+      out.push_back(console::kUp);
+      if (screen.CursorColumn() % 2 == 1) {
+        out.push_back(console::kUp);
+        out.push_back(console::kDown);
+      }
     }
     // else: Enter alone, which the reader skips
     out.push_back(console::kEnter);
@@ -507,6 +516,8 @@ std::string DescribeKey(Key key) {
   if (key == console::kEscape) return "Esc";
   if (key == console::kBackspace) return "Backspace";
   if (key == console::kTab) return "Tab";
+  if (key == console::kUp) return "Up";
+  if (key == console::kDown) return "Down";
   if (key >= console::kNoCharacter) return "NoChar";
   if (key < 32) return "Ctrl-" + std::string(1, static_cast<char>('@' + key));
   if (key == ' ') return "Space";

@@ -6,7 +6,9 @@
 set -euo pipefail
 source "$(dirname "$0")/../e2e/tmux_lib.bash"
 command -v valgrind >/dev/null || { echo "SKIP: valgrind is not installed"; exit 0; }
-if ldd "$QUORVA_BIN" | grep -q libasan; then
+# grep reads all of ldd's output: with pipefail, grep -q stopping early could make ldd's SIGPIPE
+# count as no match.
+if ldd "$QUORVA_BIN" | grep libasan >/dev/null; then
   echo "SKIP: sanitizer build; valgrind runs on the normal build"
   exit 0
 fi

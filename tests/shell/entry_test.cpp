@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "tests/support/scripted_run.hpp"
 
 namespace quorva::shell {
@@ -144,6 +146,44 @@ TEST(NumericEntry, CountsOutsideTheSixteenBitRangeGetTheRangeWarning) {
       expected.erase(expected.find_last_not_of(' ') + 1);
       EXPECT_EQ(run.Row(3), expected);
     }
+  }
+}
+
+// Every problem screen, repeated with each value brought back by Up (↑ below, \r is Enter):
+// the same result again.
+TEST(NumericEntry, UpBringsBackEveryValueWhenAProblemIsRepeated) {
+  struct Case {
+    std::u32string_view first;  // from the opening screen to the result
+    std::u32string_view again;  // then the repeat, with the values recalled
+  };
+  const Case cases[] = {
+      {U"xsm1000\r5\r10\r", U" ↑\r↑\r↑\r"},
+      {U"xsn1000\r5\r2000\r", U" ↑\r↑\r↑\r"},
+      {U"xsc2000\r5\r10\r", U" ↑\r↑\r↑\r"},
+      {U"xsi1000\r2000\r10\r", U" ↑\r↑\r↑\r"},
+      {U"xsa12\r1\r", U" ↑\r↑\r"},
+      {U"xse12\r12\r", U" ↑\r↑\r"},
+      {U"xsp12\r12\r", U" ↑\r↑\r"},
+      {U"xrs100\r5\r10\r", U" ↑\r↑\r↑\r"},
+      {U"xrn1000\r5\r100\r", U" ↑\r↑\r↑\r"},
+      {U"xra100\r5\r10\r", U" ↑\r↑\r↑\r"},
+      {U"xrr1000\r5\r10\r", U" ↑\r↑\r↑\r"},
+      {U"xri1000\r150\r10\r1\r", U" ↑\r↑\r↑\r↑\r"},
+      // The plans: the last page ended with Enter, then the repeat; the rate kind is a key.
+      {U"xaf1000\re10\r5\r", U"\r ↑\re↑\r↑\r"},
+      {U"xai1000\rn12\r10\r5\r", U"\r ↑\rn↑\r↑\r↑\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(console::EncodeUtf8(c.first));
+    ScriptedRun typed;
+    ScriptedRun recalled;
+    typed.keys().Type(c.first);
+    recalled.keys().Type(c.first);
+    for (const char32_t key : c.again)
+      recalled.keys().Press(key == U'↑' ? console::kUp : key);
+    EXPECT_FALSE(typed.RunProgram());
+    EXPECT_FALSE(recalled.RunProgram());
+    EXPECT_EQ(recalled.screen().Text(), typed.screen().Text());
   }
 }
 

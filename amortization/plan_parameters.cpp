@@ -1,9 +1,12 @@
 #include "amortization/plan_parameters.hpp"
 
 #include <string_view>
+#include <vector>
 
 #include "amortization/french_plan.hpp"
+#include "amortization/italian_plan.hpp"
 #include "shell/entry.hpp"
+#include "shell/problem_screen.hpp"
 
 namespace quorva::amortization {
 namespace {
@@ -13,12 +16,10 @@ constexpr std::int16_t kMaxPeriodsPerYear = 365;
 constexpr std::int16_t kMaxPayments = 1200;
 constexpr Extended kMaxRatePercent = 60.0L;
 
-constexpr int kTitleColour = 12;
 constexpr int kStressColour = 14;
 
 // The texts and blank lines in which the two plans' dialogues differ.
 struct DialogueTexts {
-  std::string_view title;
   std::string_view nominal_question;
   std::string_view nominal_payments_prompt;
   bool empty_line_before_nominal_rate;
@@ -29,7 +30,6 @@ struct DialogueTexts {
 };
 
 constexpr DialogueTexts kFrenchDialogue{
-    "                       PIANI DI AMMORTAMENTO \"FRANCESI\"",
     "        Se il tasso è nominale premere \"N\"",
     "  Quante sono le rate in tutto? (intero, max. 1200):  ",
     false,
@@ -40,7 +40,6 @@ constexpr DialogueTexts kFrenchDialogue{
 };
 
 constexpr DialogueTexts kItalianDialogue{
-    "                       PIANI DI AMMORTAMENTO \"ITALIANI\"",
     "        Se il tasso è nominale premere \"N\" ",
     "  Quante sono le rate in tutto? (Intero, max. 1200):  ",
     true,
@@ -117,14 +116,9 @@ bool AskEffective(console::Console& console, const DialogueTexts& texts, PlanPar
 }
 
 // One pass of the dialogue; false when it must start over.
-bool AskParameters(console::Console& console, const DialogueTexts& texts, PlanParameters& values) {
-  console.ClrScr();
-  console.WriteLn();
-  console.TextColor(kTitleColour);
-  console.ShowCursor();
-  console.WriteLn(texts.title);
-  console.TextColor(2);
-  console.WriteLn();
+bool AskParameters(console::Console& console, const shell::Title& title, const DialogueTexts& texts,
+                   PlanParameters& values) {
+  shell::WriteTitle(console, title);
 
   console.Write("  Inserire il capitale (max. 1'000'000):  ");
   const auto capital = shell::AskReal(console, kMaxCapital);
@@ -154,9 +148,29 @@ bool AskParameters(console::Console& console, const DialogueTexts& texts, PlanPa
 
 void EnterPlanParameters(console::Console& console, Plan plan, PlanParameters& values) {
   const DialogueTexts& texts = plan == Plan::French ? kFrenchDialogue : kItalianDialogue;
-  while (!AskParameters(console, texts, values)) {
+  const shell::Title& title = (plan == Plan::French ? ProblemAF() : ProblemAI()).title;
+  while (!AskParameters(console, title, texts, values)) {
   }
   console.HideCursor();
+}
+
+std::vector<shell::Value> PlanValues() {
+  return {
+      {.symbol = "A",
+       .prompt = "  Inserire il capitale (max. 1'000'000):  ",
+       .limit = kMaxCapital,
+       .meaning = "il capitale da ammortizzare"},
+      {.symbol = "n",
+       .prompt = "  Inserire la durata in periodi (intero, max. 1200):  ",
+       .reader = shell::Reader::kCount,
+       .limit = kMaxPayments,
+       .meaning = "il numero delle rate"},
+      {.symbol = "i%",
+       .prompt = kRatePrompt,
+       .limit = kMaxRatePercent,
+       .meaning = "il tasso di interesse effettivo di un periodo, in percentuale (se nominale "
+                  "annuo j% riscuotibile m volte: i% = j% / m)"},
+  };
 }
 
 }  // namespace quorva::amortization

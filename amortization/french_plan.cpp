@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "amortization/plan_working.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
@@ -75,10 +76,20 @@ class FrenchRows : public ScheduleRows {
   std::string Row(std::int16_t k) override {
     return FormatFrenchRow(k, ScheduleRow(plan_, state_));
   }
+  void PageStarts(std::int16_t k) override {
+    page_start_ = k;
+    page_state_ = state_;
+  }
+  std::vector<std::string> FirstRowWorking() const override {
+    FrenchState state = page_state_;
+    return FrenchRowWorking(plan_, page_start_, page_state_, ScheduleRow(plan_, state));
+  }
 
  private:
   const FrenchPlan& plan_;
   FrenchState state_;
+  std::int16_t page_start_ = 1;
+  FrenchState page_state_;
 };
 
 }  // namespace
@@ -119,7 +130,8 @@ FrenchState ScheduleRewind(const FrenchPlan& plan, std::int16_t k) {
 PlanRow ScheduleRow(const FrenchPlan& plan, FrenchState& state) {
   PlanRow row;
   row.payment = plan.payment;
-  row.principal = plan.payment * DiscountPower(plan, state.exponent);
+  row.discount_power = DiscountPower(plan, state.exponent);
+  row.principal = plan.payment * row.discount_power;
   row.interest = plan.payment - row.principal;
   state.debt = state.debt - row.principal;
   row.debt = std::fabs(state.debt);
@@ -162,9 +174,10 @@ void FrenchPlanScreen(shell::Session& session, PlanParameters& parameters, Frenc
     DrawHeader(console, plan);
     FrenchRows rows(plan);
     SchedulePager(console, Plan::French, plan.payments, rows);
-  } while (PlanEndActions(session, Plan::French, [&session, &plan] {
-             WriteListingAF(session.files, plan);
-           }) == shell::ActionChoice::Repeat);
+  } while (PlanEndActions(
+               session, Plan::French, [&session, &plan] { WriteListingAF(session.files, plan); },
+               [&parameters, &plan] { return FrenchPlanWorking(parameters, plan); }) ==
+           shell::ActionChoice::Repeat);
 }
 
 }  // namespace quorva::amortization

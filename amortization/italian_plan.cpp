@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "amortization/plan_working.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
 
@@ -52,16 +53,27 @@ class ItalianRows : public ScheduleRows {
   std::string Row(std::int16_t k) override {
     return FormatItalianRow(k, ScheduleRow(plan_, state_));
   }
+  void PageStarts(std::int16_t k) override {
+    page_start_ = k;
+    page_state_ = state_;
+  }
+  std::vector<std::string> FirstRowWorking() const override {
+    ItalianState state = page_state_;
+    return ItalianRowWorking(plan_, page_start_, page_state_, ScheduleRow(plan_, state));
+  }
 
  private:
   const ItalianPlan& plan_;
   ItalianState state_;
+  std::int16_t page_start_ = 1;
+  ItalianState page_state_;
 };
 
 }  // namespace
 
 ItalianPlan ComputeItalianPlan(Extended capital, std::int16_t payments, Extended rate_percent) {
-  return ItalianPlan{capital, payments, rate_percent, rate_percent / 100.0L};
+  return ItalianPlan{capital, payments, rate_percent, rate_percent / 100.0L,
+                     capital / static_cast<Extended>(payments)};
 }
 
 ItalianState ScheduleStart(const ItalianPlan& plan) {
@@ -69,13 +81,12 @@ ItalianState ScheduleStart(const ItalianPlan& plan) {
 }
 
 ItalianState ScheduleRewind(const ItalianPlan& plan, const ItalianState& state) {
-  const Extended share = plan.capital / static_cast<Extended>(plan.payments);
-  return ItalianState{state.debt + kRowsBack * share};
+  return ItalianState{state.debt + kRowsBack * plan.principal_share};
 }
 
 PlanRow ScheduleRow(const ItalianPlan& plan, ItalianState& state) {
   PlanRow row;
-  row.principal = plan.capital / static_cast<Extended>(plan.payments);
+  row.principal = plan.principal_share;
   row.interest = plan.rate * state.debt;
   row.payment = row.principal + row.interest;
   state.debt = state.debt - row.principal;
@@ -113,9 +124,10 @@ void ItalianPlanScreen(shell::Session& session, PlanParameters& parameters, Ital
     DrawHeader(console, plan);
     ItalianRows rows(plan);
     SchedulePager(console, Plan::Italian, plan.payments, rows);
-  } while (PlanEndActions(session, Plan::Italian, [&session, &plan] {
-             WriteListingAI(session.files, plan);
-           }) == shell::ActionChoice::Repeat);
+  } while (PlanEndActions(
+               session, Plan::Italian, [&session, &plan] { WriteListingAI(session.files, plan); },
+               [&parameters, &plan] { return ItalianPlanWorking(parameters, plan); }) ==
+           shell::ActionChoice::Repeat);
 }
 
 }  // namespace quorva::amortization

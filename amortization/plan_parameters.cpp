@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "amortization/french_plan.hpp"
+#include "amortization/plan_help.hpp"
 #include "shell/entry.hpp"
+#include "shell/help.hpp"
 
 namespace quorva::amortization {
 namespace {
@@ -85,6 +87,7 @@ bool AskNominal(console::Console& console, const DialogueTexts& texts, PlanParam
 
   values.rate_percent =
       values.nominal_rate_percent / static_cast<Extended>(values.periods_per_year);
+  values.nominal_rate = true;
   return true;
 }
 
@@ -113,6 +116,7 @@ bool AskEffective(console::Console& console, const DialogueTexts& texts, PlanPar
   const auto rate = shell::AskReal(console, kMaxRatePercent);
   if (!rate) return false;
   values.rate_percent = *rate;
+  values.nominal_rate = false;
   return true;
 }
 
@@ -136,7 +140,10 @@ bool AskParameters(console::Console& console, const DialogueTexts& texts, PlanPa
   console.WriteLn("        Altrimenti premere un tasto qualsiasi");
   console.WriteLn();
   console.WriteLn();
-  const bool nominal = console::UpperAscii(console.ReadKey()) == 'N';
+  const bool nominal = [&console] {
+    const shell::HelpScope help(console, RateKindHelp);
+    return console::UpperAscii(console.ReadKey()) == 'N';
+  }();
 
   if (!(nominal ? AskNominal(console, texts, values) : AskEffective(console, texts, values))) {
     return false;

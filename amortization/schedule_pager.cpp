@@ -3,6 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include "amortization/plan_help.hpp"
+#include "shell/help.hpp"
+
 namespace quorva::amortization {
 namespace {
 
@@ -86,6 +89,9 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments,
     if (shown == kRowsPerPage || k == payments + 1) {
       shown = 0;
       ShowFooter(console, Footer(texts, k, payments));
+      const shell::HelpScope help(console, [plan, &rows, &k, payments] {
+        return ScheduleHelp(plan, rows.FirstRowWorking(), k > payments);
+      });
       for (;;) {
         const console::Key key = console.ReadKey();
         if (key == '-') {
@@ -112,6 +118,7 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments,
       if (k <= payments) console.ClrScr();
     }
     if (k <= payments) {
+      if (shown == 0) rows.PageStarts(static_cast<std::int16_t>(k));
       console.TextColor(kRowColour);
       console.WriteLn(rows.Row(static_cast<std::int16_t>(k)));
       ++shown;
@@ -122,7 +129,8 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments,
 }
 
 shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
-                                   std::function<void()> write_listing) {
+                                   std::function<void()> write_listing,
+                                   shell::WorkingSource working) {
   const PagerTexts& texts = TextsOf(plan);
   console::Console& console = session.console;
   console.screen().Window(1, 1, console::kColumns, console::kRows);
@@ -139,7 +147,10 @@ shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
   const shell::OutputTarget target{std::move(write_listing),
                                    [&files] { return files.PrintListing(); },
                                    [&files] { return files.SaveListing(); }};
-  return shell::ActionKeyLoop(session, target);
+  auto help = [plan, working = std::move(working)] {
+    return PlanEndHelp(plan, working ? std::optional<shell::Working>(working()) : std::nullopt);
+  };
+  return shell::ActionKeyLoop(session, target, std::move(help));
 }
 
 }  // namespace quorva::amortization

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "amortization/plan_parameters.hpp"
 #include "console/console.hpp"
@@ -22,6 +23,10 @@ class ScheduleRows {
   virtual void Rewind(std::int16_t k) = 0;
   // The text of row k; the state moves on to row k + 1.
   virtual std::string Row(std::int16_t k) = 0;
+  // Row k is about to open a page: a plan keeps what it needs to tell how that row is formed.
+  virtual void PageStarts(std::int16_t /*k*/) {}
+  // For the help: how the first row of the page on the screen is formed, with its numbers.
+  virtual std::vector<std::string> FirstRowWorking() const { return {}; }
 };
 
 // The schedule below the header, in the window of rows 8 to 25, 15 rows a page: "+" or Enter
@@ -30,8 +35,10 @@ class ScheduleRows {
 void SchedulePager(console::Console& console, Plan plan, std::int16_t payments, ScheduleRows& rows);
 
 // The action line on row 24: "S" prints the plan, "F" appends it to listato.txt (both after
-// rewriting the listing file with `write_listing`), "M" is Back, any other key Repeat.
+// rewriting the listing file with `write_listing`), "M" is Back, any other key Repeat. The help
+// shows the working of the plan's payments, when given, and the keys.
 shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
-                                   std::function<void()> write_listing);
+                                   std::function<void()> write_listing,
+                                   shell::WorkingSource working = {});
 
 }  // namespace quorva::amortization

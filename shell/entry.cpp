@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/help.hpp"
+#include "shell/help_entry.hpp"
 #include "shell/number_reader.hpp"
 
 namespace quorva::shell {
@@ -16,17 +18,13 @@ std::string ReadWord(console::Console& console) {
   }
 }
 
-}  // namespace
-
-std::optional<numeric::Extended> EnterReal(console::Console& console) {
-  return ParseReal(ReadWord(console));
+std::string ReadWord(console::Console& console, EntryKind kind,
+                     std::optional<numeric::Extended> limit, const ValueMeaning& value) {
+  const HelpScope help(console, [kind, limit, &value] { return PromptHelp(kind, limit, value); });
+  return ReadWord(console);
 }
 
-std::optional<std::int32_t> EnterCount(console::Console& console) {
-  return ParseWhole(ReadWord(console));
-}
-
-void InputError(console::Console& console, std::string_view message) {
+void MessageBox(console::Console& console, std::string_view message) {
   console.WriteLn();
   console.Write("        ");
   console.TextColor(kInputErrorColour);
@@ -38,18 +36,41 @@ void InputError(console::Console& console, std::string_view message) {
   console.ReadKey();
 }
 
+void ShowInputError(console::Console& console, std::string_view message,
+                    std::optional<numeric::Extended> limit, std::string_view reason) {
+  const HelpScope help(console,
+                       [message, limit, reason] { return MessageHelp(message, limit, reason); });
+  MessageBox(console, message);
+}
+
+}  // namespace
+
+std::optional<numeric::Extended> EnterReal(console::Console& console) {
+  return ParseReal(ReadWord(console, EntryKind::Real, std::nullopt, {}));
+}
+
+std::optional<std::int32_t> EnterCount(console::Console& console) {
+  return ParseWhole(ReadWord(console, EntryKind::Count, std::nullopt, {}));
+}
+
+void InputError(console::Console& console, std::string_view message, std::string_view reason) {
+  const HelpScope help(console, [message, reason] { return MessageHelp(message, {}, reason); });
+  MessageBox(console, message);
+}
+
 void RangeWarning(console::Console& console, numeric::Extended value, numeric::Extended limit) {
   if (!(value > 0.0L)) {
-    InputError(console, kNotPositiveMessage);
+    ShowInputError(console, kNotPositiveMessage, limit, {});
   } else if (value > limit) {
-    InputError(console, kAboveLimitMessage);
+    ShowInputError(console, kAboveLimitMessage, limit, {});
   }
 }
 
-std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit) {
-  const auto value = EnterReal(console);
+std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit,
+                                         const ValueMeaning& meaning) {
+  const auto value = ParseReal(ReadWord(console, EntryKind::Real, limit, meaning));
   if (!value) {
-    InputError(console, kFormatErrorMessage);
+    ShowInputError(console, kFormatErrorMessage, limit, {});
     return std::nullopt;
   }
   RangeWarning(console, *value, limit);
@@ -57,10 +78,11 @@ std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Ext
   return value;
 }
 
-std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit) {
-  const auto value = EnterCount(console);
+std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit,
+                                     const ValueMeaning& meaning) {
+  const auto value = ParseWhole(ReadWord(console, EntryKind::Count, limit, meaning));
   if (!value) {
-    InputError(console, kFormatErrorMessage);
+    ShowInputError(console, kFormatErrorMessage, limit, {});
     return std::nullopt;
   }
   // The whole 32-bit value is tested, so a count beyond the 16-bit range gets the same

@@ -6,6 +6,7 @@
 
 #include "console/console.hpp"
 #include "numeric/real6.hpp"
+#include "shell/help_entry.hpp"
 
 namespace quorva::shell {
 
@@ -22,14 +23,17 @@ std::optional<numeric::Extended> EnterReal(console::Console& console);
 // whether it fits a count.
 std::optional<std::int32_t> EnterCount(console::Console& console);
 
-// The blinking message box below the typed line; waits for one key, which is discarded.
-void InputError(console::Console& console, std::string_view message);
+// The blinking message box below the typed line; waits for one key, which is discarded. The
+// reason, where given, is what its help page says about the refusal.
+void InputError(console::Console& console, std::string_view message, std::string_view reason = {});
 // At most one warning: not above zero, or above the limit.
 void RangeWarning(console::Console& console, numeric::Extended value, numeric::Extended limit);
 
 // The whole pattern of one input: read, format error, range warning, the screen's own test.
-// Empty means the screen must restart.
-std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit);
-std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit);
+// Empty means the screen must restart. The meaning goes on the prompt's help page.
+std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit,
+                                         const ValueMeaning& meaning = {});
+std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit,
+                                     const ValueMeaning& meaning = {});
 
 }  // namespace quorva::shell

@@ -70,32 +70,35 @@ std::vector<std::string> WrapParagraph(std::string_view utf8, int width) {
   // An indent that leaves no room for words is not kept on the following lines.
   if (indent >= limit / 2) indent = 0;
 
+  // The blanks between words stay as written (aligned columns); a line breaks at a run of
+  // blanks, which is then dropped.
   std::vector<std::string> lines;
-  std::u32string line = Blanks(text.find_first_not_of(U' '));
-  std::size_t pos = text.find_first_not_of(U' ');
+  std::u32string line;
   bool line_has_word = false;
+  std::size_t pos = 0;
   while (pos < text.size()) {
-    const std::size_t end = std::min(text.find(U' ', pos), text.size());
-    std::u32string word = text.substr(pos, end - pos);
-    const std::size_t needed = line.size() + (line_has_word ? 1 : 0) + word.size();
-    if (line_has_word && needed > limit) {
+    const std::size_t word_start = text.find_first_not_of(U' ', pos);
+    if (word_start == std::u32string::npos) break;
+    const std::size_t word_end = std::min(text.find(U' ', word_start), text.size());
+    const std::u32string blanks = text.substr(pos, word_start - pos);
+    std::u32string word = text.substr(word_start, word_end - word_start);
+    pos = word_end;
+    if (line_has_word && line.size() + blanks.size() + word.size() > limit) {
       lines.push_back(console::EncodeUtf8(line));
       line = Blanks(indent);
-      line_has_word = false;
+    } else {
+      line += blanks;
     }
     // A word longer than a whole line is cut where the line ends.
     while (line.size() + word.size() > limit) {
-      const std::size_t room = limit - line.size();
+      const std::size_t room = limit > line.size() ? limit - line.size() : 0;
       line += word.substr(0, room);
       word.erase(0, room);
       lines.push_back(console::EncodeUtf8(line));
       line = Blanks(indent);
     }
-    if (line_has_word) line += U' ';
     line += word;
     line_has_word = true;
-    pos = text.find_first_not_of(U' ', end);
-    if (pos == std::u32string::npos) break;
   }
   lines.push_back(console::EncodeUtf8(line));
   return lines;
@@ -138,9 +141,16 @@ void ShowHelp(console::Console& console, const HelpText& text) {
 }
 
 HelpScope::HelpScope(console::Console& console, std::function<HelpText()> source)
-    : console_(console),
-      previous_(console.SetHelpHandler(
-          [source = std::move(source)](console::Console& c) { ShowHelp(c, source()); })) {}
+    : console_(console) {
+  if (!source) {
+    // No text of its own: the help of the enclosing context stays.
+    previous_ = console.SetHelpHandler(nullptr);
+    console.SetHelpHandler(previous_);
+    return;
+  }
+  previous_ = console.SetHelpHandler(
+      [source = std::move(source)](console::Console& c) { ShowHelp(c, source()); });
+}
 
 HelpScope::~HelpScope() {
   console_.SetHelpHandler(std::move(previous_));

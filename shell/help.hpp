@@ -32,7 +32,8 @@ std::vector<std::vector<std::string>> HelpPages(const HelpText& text);
 void ShowHelp(console::Console& console, const HelpText& text);
 
 // While it lives, the help keys show the text its source makes at the moment they are
-// pressed; the help of the enclosing context comes back when it ends.
+// pressed (an empty source keeps the enclosing help); the help of the enclosing context comes
+// back when it ends.
 class HelpScope {
  public:
   HelpScope(console::Console& console, std::function<HelpText()> source);

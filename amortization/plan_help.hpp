@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "amortization/plan_parameters.hpp"
+#include "shell/help.hpp"
+#include "shell/working.hpp"
+
+namespace quorva::amortization {
+
+// The help at a schedule page: how a row of the plan is formed, the numbers of the first row
+// on the page, and the paging keys.
+shell::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_row, bool last_page);
+// The help at the plan's action line: the working of the payments, when given, and the keys.
+shell::HelpText PlanEndHelp(Plan plan, const std::optional<shell::Working>& working);
+// The help at the question on the kind of rate.
+shell::HelpText RateKindHelp();
+
+}  // namespace quorva::amortization

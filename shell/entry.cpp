@@ -3,7 +3,6 @@
 #include <string>
 
 #include "shell/help.hpp"
-#include "shell/help_entry.hpp"
 #include "shell/number_reader.hpp"
 
 namespace quorva::shell {
@@ -11,20 +10,26 @@ namespace {
 
 constexpr int kInputErrorColour = 11 + console::kBlink;
 
-std::string ReadWord(console::Console& console) {
+std::string ReadWord(console::Console& console, EntryKind kind, const PromptInfo& help) {
+  const HelpScope scope(console, [kind, &help] { return PromptHelp(kind, help); });
   for (;;) {
     const std::string line = console.ReadLine();
     if (auto word = FirstWord(line)) return std::string(*word);
   }
 }
 
-std::string ReadWord(console::Console& console, EntryKind kind,
-                     std::optional<numeric::Extended> limit, const ValueMeaning& value) {
-  const HelpScope help(console, [kind, limit, &value] { return PromptHelp(kind, limit, value); });
-  return ReadWord(console);
+}  // namespace
+
+std::optional<numeric::Extended> EnterReal(console::Console& console, const PromptInfo& help) {
+  return ParseReal(ReadWord(console, EntryKind::Real, help));
 }
 
-void MessageBox(console::Console& console, std::string_view message) {
+std::optional<std::int32_t> EnterCount(console::Console& console, const PromptInfo& help) {
+  return ParseWhole(ReadWord(console, EntryKind::Count, help));
+}
+
+void InputError(console::Console& console, std::string_view message, const RefusalInfo& help) {
+  const HelpScope scope(console, [message, &help] { return MessageHelp(message, help); });
   console.WriteLn();
   console.Write("        ");
   console.TextColor(kInputErrorColour);
@@ -36,41 +41,18 @@ void MessageBox(console::Console& console, std::string_view message) {
   console.ReadKey();
 }
 
-void ShowInputError(console::Console& console, std::string_view message,
-                    std::optional<numeric::Extended> limit, std::string_view reason) {
-  const HelpScope help(console,
-                       [message, limit, reason] { return MessageHelp(message, limit, reason); });
-  MessageBox(console, message);
-}
-
-}  // namespace
-
-std::optional<numeric::Extended> EnterReal(console::Console& console) {
-  return ParseReal(ReadWord(console, EntryKind::Real, std::nullopt, {}));
-}
-
-std::optional<std::int32_t> EnterCount(console::Console& console) {
-  return ParseWhole(ReadWord(console, EntryKind::Count, std::nullopt, {}));
-}
-
-void InputError(console::Console& console, std::string_view message, std::string_view reason) {
-  const HelpScope help(console, [message, reason] { return MessageHelp(message, {}, reason); });
-  MessageBox(console, message);
-}
-
 void RangeWarning(console::Console& console, numeric::Extended value, numeric::Extended limit) {
   if (!(value > 0.0L)) {
-    ShowInputError(console, kNotPositiveMessage, limit, {});
+    InputError(console, kNotPositiveMessage, {limit, {}});
   } else if (value > limit) {
-    ShowInputError(console, kAboveLimitMessage, limit, {});
+    InputError(console, kAboveLimitMessage, {limit, {}});
   }
 }
 
-std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit,
-                                         const ValueMeaning& meaning) {
-  const auto value = ParseReal(ReadWord(console, EntryKind::Real, limit, meaning));
+std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit) {
+  const auto value = EnterReal(console, {limit, {}});
   if (!value) {
-    ShowInputError(console, kFormatErrorMessage, limit, {});
+    InputError(console, kFormatErrorMessage, {limit, {}});
     return std::nullopt;
   }
   RangeWarning(console, *value, limit);
@@ -78,11 +60,10 @@ std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Ext
   return value;
 }
 
-std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit,
-                                     const ValueMeaning& meaning) {
-  const auto value = ParseWhole(ReadWord(console, EntryKind::Count, limit, meaning));
+std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit) {
+  const auto value = EnterCount(console, {limit, {}});
   if (!value) {
-    ShowInputError(console, kFormatErrorMessage, limit, {});
+    InputError(console, kFormatErrorMessage, {limit, {}});
     return std::nullopt;
   }
   // The whole 32-bit value is tested, so a count beyond the 16-bit range gets the same

@@ -31,15 +31,22 @@ std::string LimitText(numeric::Extended limit) {
   return digits;
 }
 
-HelpText PromptHelp(EntryKind kind, std::optional<numeric::Extended> limit,
-                    const ValueMeaning& value) {
+HelpText PromptHelp(EntryKind kind, const PromptInfo& info) {
+  const auto& limit = info.limit;
+  const auto& value = info.value;
   HelpText help{"Aiuto: inserimento di un valore", {}};
   auto& p = help.paragraphs;
   if (!value.meaning.empty()) {
     p.push_back(value.meaning);
     p.emplace_back();
   }
-  p.push_back("Valori ammessi: " + AcceptedRange(limit) + ".");
+  if (info.checked_alone) {
+    p.push_back("Valori ammessi: " + AcceptedRange(limit) + ".");
+  } else {
+    p.push_back(
+        "Valori ammessi: qualsiasi numero; il valore è controllato insieme agli altri, dopo "
+        "l'ultima domanda.");
+  }
   p.emplace_back();
   if (kind == EntryKind::Real) {
     p.push_back(
@@ -68,8 +75,9 @@ HelpText PromptHelp(EntryKind kind, std::optional<numeric::Extended> limit,
   return help;
 }
 
-HelpText MessageHelp(std::string_view message, std::optional<numeric::Extended> limit,
-                     std::string_view reason) {
+HelpText MessageHelp(std::string_view message, const RefusalInfo& info) {
+  const auto& limit = info.limit;
+  const auto& reason = info.reason;
   HelpText help{"Aiuto: valore non accettato", {}};
   auto& p = help.paragraphs;
   const std::string shown = Trimmed(std::string(message));

@@ -18,15 +18,28 @@ struct ValueMeaning {
   std::string example;
 };
 
+// What the help says at a prompt: the limit the prompt states (none where the screen tests
+// only that the value is above zero) and what the value is.
+struct PromptInfo {
+  std::optional<numeric::Extended> limit;
+  ValueMeaning value;
+  // False where the value is tested only together with the others, after the last prompt.
+  bool checked_alone = true;
+};
+
+// What the help says at a message box: the limit of the value refused, and why it was refused
+// where the message alone does not say it.
+struct RefusalInfo {
+  std::optional<numeric::Extended> limit;
+  std::string_view reason;
+};
+
 // The limit as the prompts write it: whole numbers with ' between the thousands.
 std::string LimitText(numeric::Extended limit);
 
-// The help at a numeric prompt: the value, its limit (none where the screen tests only that it
-// is above zero), what the entry accepts and an example.
-HelpText PromptHelp(EntryKind kind, std::optional<numeric::Extended> limit,
-                    const ValueMeaning& value = {});
+// The help at a numeric prompt: the value, its limit, what the entry accepts and an example.
+HelpText PromptHelp(EntryKind kind, const PromptInfo& info);
 // The help at a message box: why the value was refused and what is accepted.
-HelpText MessageHelp(std::string_view message, std::optional<numeric::Extended> limit,
-                     std::string_view reason = {});
+HelpText MessageHelp(std::string_view message, const RefusalInfo& info);
 
 }  // namespace quorva::shell

@@ -86,12 +86,19 @@ bool SearchRate(console::Console& console, AnnuityRateCase& values) {
 
 }  // namespace
 
-std::optional<Extended> EffectiveAnnualRatePercent(Extended periodic_rate,
-                                                   std::int16_t payments_per_year) {
+std::optional<AnnualRateSteps> EffectiveAnnualRateWorking(Extended periodic_rate,
+                                                          std::int16_t payments_per_year) {
   const auto growth = numeric::PowerIntExtended(1.0L + periodic_rate, payments_per_year);
   if (!growth) return std::nullopt;
   const Extended annual = *growth - 1.0L;
-  return annual * 100.0L;
+  return AnnualRateSteps{*growth, annual * 100.0L};
+}
+
+std::optional<Extended> EffectiveAnnualRatePercent(Extended periodic_rate,
+                                                   std::int16_t payments_per_year) {
+  const auto steps = EffectiveAnnualRateWorking(periodic_rate, payments_per_year);
+  if (!steps) return std::nullopt;
+  return steps->percent;
 }
 
 void FindAnnuityRate(shell::Session& session, AnnuityRateCase& values) {
@@ -153,13 +160,22 @@ shell::Outcome SolveAnnuityRate(const std::vector<Extended>& values) {
   if (auto refusal = RefuseSearch(values)) return *refusal;
   const Extended target = values[0] / values[1];
   const RateSearch search = TraceRateSearch(target, static_cast<std::int16_t>(values[2]));
-  const auto annual = EffectiveAnnualRatePercent(search.rate, static_cast<std::int16_t>(values[3]));
+  const auto annual = EffectiveAnnualRateWorking(search.rate, static_cast<std::int16_t>(values[3]));
   if (!annual) return shell::Refusal{kAnnualRateTooLargeMessage};
   return shell::Solution{
-      {*annual},
+      {annual->percent},
       {{"A / RP", target},
-       {"i, tasso periodico", search.rate},
-       {"fattori calcolati nella ricerca", static_cast<Extended>(search.evaluations)}}};
+       {"i dopo i passi da 0.01", search.pass_ends[0]},
+       {"i dopo i passi da 0.0001", search.pass_ends[1]},
+       {"i dopo i passi da 0.000001", search.pass_ends[2]},
+       {"i dopo i passi da 0.00000001", search.pass_ends[3]},
+       {"i dopo i passi da 0.0000000001", search.pass_ends[4]},
+       {"ultimo passo", search.last_step},
+       {"ultimo intervallo, estremo sinistro", search.previous},
+       {"i = estremo destro dell'intervallo", search.rate},
+       {"a = (1 - v^n) / i, non sopra A / RP", search.factor},
+       {"fattori calcolati nella ricerca", static_cast<Extended>(search.evaluations)},
+       {"(1 + i)^k, Real6", annual->growth}}};
 }
 
 // The search with "STO PENSANDO" blinking meanwhile, once the values pass the checks before

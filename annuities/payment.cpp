@@ -107,11 +107,16 @@ namespace {
 shell::Outcome SolvePayment(const std::vector<Extended>& values) {
   const auto payments = static_cast<std::int16_t>(values[2]);
   const Extended i = values[1] / 100.0L;
-  const Extended a = AnnuityFactor(i, payments);
+  const AnnuityFactorSteps factor = AnnuityFactorWorking(i, payments);
+  const Extended a = factor.a;
   if (!(a > 0.0L)) return shell::Refusal{kRateTooSmallMessage};
   const Extended rp = values[0] / a;
   const Extended ra = rp / (1.0L + i);
-  return shell::Solution{{rp, ra}, {{"i = i% / 100", i}, {"a = (1 - v^n) / i", a}}};
+  return shell::Solution{{rp, ra},
+                         {{"i = i% / 100", i},
+                          {"v = 1 / (1 + i)", factor.v},
+                          {"v^n, Real6", factor.vn},
+                          {"a = (1 - v^n) / i", a}}};
 }
 
 // The rows follow one empty line written while the cursor still shows.

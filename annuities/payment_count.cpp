@@ -95,6 +95,9 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
   const Extended q = (present_value * i) / payment;
   const Extended d = 1.0L - q;
   const Extended growth_log = std::log(1.0L + i);
+  out.rate = i;
+  out.remainder = d;
+  out.growth_log = growth_log;
   if (d < 0.0L) {
     out.fault = PaymentCountFault::kBelowInterest;
     return out;
@@ -124,6 +127,11 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
   }
   const Extended covered = payment * ((1.0L - *vn) / i);  // P
   const Extended residual = present_value - covered;
+  out.discount_n = *vn;
+  out.covered = covered;
+  out.residual = residual;
+  out.growth_n = *growth_n;
+  out.growth_n1 = *growth_n1;
   out.increase = *growth_n * residual;
   out.extra = *growth_n1 * residual;
   if (!std::isfinite(out.count) || !std::isfinite(residual) || !std::isfinite(out.increase) ||
@@ -205,10 +213,15 @@ std::string_view RefusalMessage(PaymentCountFault fault) {
 shell::Outcome SolvePaymentCount(const std::vector<Extended>& values) {
   const PaymentCount r = ComputePaymentCount(values[0], values[1], values[2]);
   if (r.fault != PaymentCountFault::kNone) return shell::Refusal{RefusalMessage(r.fault)};
-  return shell::Solution{
-      {r.count, r.whole, r.increase, r.whole + 1.0L, r.extra},
-      {{"i = i% / 100", values[1] / 100.0L},
-       {"1 - A * i / RP", 1.0L - (values[0] * (values[1] / 100.0L)) / values[2]}}};
+  return shell::Solution{{r.count, r.whole, r.increase, r.whole + 1.0L, r.extra},
+                         {{"i = i% / 100", r.rate},
+                          {"1 - A * i / RP", r.remainder},
+                          {"Ln(1 + i)", r.growth_log},
+                          {"v^N, Real6", r.discount_n},
+                          {"RP * (1 - v^N) / i, valore delle N rate", r.covered},
+                          {"A - valore delle N rate", r.residual},
+                          {"(1 + i)^N, Real6", r.growth_n},
+                          {"(1 + i)^(N + 1), Real6", r.growth_n1}}};
 }
 
 // The bound of the payment, the interest on A for one period, stands in its prompt.

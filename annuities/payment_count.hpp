@@ -46,6 +46,15 @@ struct PaymentCount {
   Extended whole = 0.0L;     // N
   Extended increase = 0.0L;  // Y
   Extended extra = 0.0L;     // Z
+  // The values on the way, for the working shown by the help.
+  Extended rate = 0.0L;        // i
+  Extended remainder = 0.0L;   // 1 - A * i / RP
+  Extended growth_log = 0.0L;  // Ln(1 + i)
+  Extended discount_n = 0.0L;  // v^N, Real6
+  Extended covered = 0.0L;     // RP * (1 - v^N) / i, the value of the N whole payments
+  Extended residual = 0.0L;    // A minus that value
+  Extended growth_n = 0.0L;    // (1 + i)^N, Real6
+  Extended growth_n1 = 0.0L;   // (1 + i)^(N + 1), Real6
 };
 
 // The interest on A for one period, (A * i%) / 100: the payment must be above it.

@@ -99,10 +99,15 @@ namespace {
 shell::Outcome SolvePresentValue(const std::vector<Extended>& values) {
   const auto payments = static_cast<std::int16_t>(values[2]);
   const Extended i = values[1] / 100.0L;
-  const Extended a = AnnuityFactor(i, payments);
+  const AnnuityFactorSteps factor = AnnuityFactorWorking(i, payments);
+  const Extended a = factor.a;
   // A factor of 0 would show a present value of 0 for any payment.
   if (!(a > 0.0L)) return shell::Refusal{kRateTooSmallMessage};
-  return shell::Solution{{values[0] * a}, {{"i = i% / 100", i}, {"a = (1 - v^n) / i", a}}};
+  return shell::Solution{{values[0] * a},
+                         {{"i = i% / 100", i},
+                          {"v = 1 / (1 + i)", factor.v},
+                          {"v^n, Real6", factor.vn},
+                          {"a = (1 - v^n) / i", a}}};
 }
 
 }  // namespace

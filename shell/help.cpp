@@ -48,7 +48,7 @@ void DrawPage(console::Console& console, const HelpText& text,
 }
 
 // Where the lines after the first begin: under the text that follows a short label and two
-// blanks ("  S  montante ..."), otherwise under the first word.
+// blanks ("  S  montante ..."); two columns in from an indented first line; at the margin.
 std::size_t HangingIndent(const std::u32string& text) {
   const std::size_t first = text.find_first_not_of(U' ');
   constexpr std::size_t kLabelEnd = 16;
@@ -57,7 +57,8 @@ std::size_t HangingIndent(const std::u32string& text) {
     const std::size_t after = text.find_first_not_of(U' ', gap);
     if (after != std::u32string::npos && after <= kLabelEnd) return after;
   }
-  return first;
+  // An indented paragraph (a formula, a step) goes on two columns further in.
+  return first == 0 ? 0 : first + 2;
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 namespace quorva::shell {
 
 // A help text: a title and paragraphs. A paragraph is wrapped to the width of the page; its
-// following lines begin under its first word, or under the text after a short label and two
-// blanks ("  S  montante ..."), so formulas and lists stay indented. An empty paragraph is an
-// empty line.
+// following lines begin under the text after a short label and two blanks ("  S  montante
+// ..."), or two columns in from an indented first line, so formulas and lists stay apart from
+// the text. An empty paragraph is an empty line.
 struct HelpText {
   std::string title;
   std::vector<std::string> paragraphs;

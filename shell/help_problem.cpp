@@ -1,7 +1,10 @@
 #include "shell/help_problem.hpp"
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quorva::shell {
 namespace {
@@ -41,8 +44,17 @@ bool IsSymbolChar(char32_t ch) {
          ch == U'%' || ch == U'ä' || ch == U'Σ' || ch == U'_';
 }
 
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+}
+
+// The formulas of the descriptions as a textbook writes them.
 std::string Pretty(std::string_view formula) {
   std::string text(formula);
+  ReplaceAll(text, ", Real6", " (reale di 6 byte)");
   for (std::size_t at = text.find(" * "); at != std::string::npos; at = text.find(" * ", at))
     text.replace(at, 3, " · ");
   for (std::size_t at = text.find(" - "); at != std::string::npos; at = text.find(" - ", at))
@@ -50,16 +62,36 @@ std::string Pretty(std::string_view formula) {
   return text;
 }
 
-// The right-hand side of every equation of the formula with the known symbols replaced by
-// their numbers: "M = C * (1 + i)^n" -> "M = 1000 · (1 + 0.05)^10".
-std::string WithNumbers(std::string_view formula, const std::map<std::u32string, Extended>& known) {
+// The numbers known so far: symbols (C, i, n) and expressions already computed ("v^n").
+struct KnownNumbers {
+  std::map<std::u32string, Extended> symbols;
+  std::vector<std::pair<std::u32string, Extended>> expressions;  // the longest first
+};
+
+// The right-hand side of every equation of the formula with the known numbers put in:
+// "M = C * (1 + i)^n" -> "M = 1000 · (1 + 0.05)^10". With `use_expressions` an expression
+// already computed is replaced by its value ("(1 − v^n) / i" -> "(1 − 0.6139...) / 0.05"). An
+// expression without "=" is all right-hand side.
+std::string WithNumbers(std::string_view formula, const KnownNumbers& known, bool use_expressions) {
   const std::u32string text = console::DecodeUtf8(Pretty(formula));
   std::u32string out;
-  bool right_side = false;
+  bool right_side = text.find(U'=') == std::u32string::npos;
   for (std::size_t at = 0; at < text.size();) {
     const char32_t ch = text[at];
     if (ch == U'=') right_side = true;
     if (ch == U',') right_side = false;
+    if (right_side && use_expressions) {
+      bool replaced = false;
+      for (const auto& [expression, value] : known.expressions) {
+        if (text.compare(at, expression.size(), expression) == 0) {
+          out += console::DecodeUtf8(FullValue(value));
+          at += expression.size();
+          replaced = true;
+          break;
+        }
+      }
+      if (replaced) continue;
+    }
     if (!IsSymbolChar(ch)) {
       out += ch;
       ++at;
@@ -69,8 +101,8 @@ std::string WithNumbers(std::string_view formula, const std::map<std::u32string,
     while (end < text.size() && IsSymbolChar(text[end]))
       ++end;
     const std::u32string token = text.substr(at, end - at);
-    const auto found = known.find(token);
-    if (right_side && found != known.end()) {
+    const auto found = known.symbols.find(token);
+    if (right_side && found != known.symbols.end()) {
       out += console::DecodeUtf8(FullValue(found->second));
     } else {
       out += token;
@@ -78,6 +110,14 @@ std::string WithNumbers(std::string_view formula, const std::map<std::u32string,
     at = end;
   }
   return console::EncodeUtf8(out);
+}
+
+void KnowExpression(KnownNumbers& known, std::string_view expression, Extended value) {
+  std::u32string text = console::DecodeUtf8(Pretty(expression));
+  if (text.size() < 3) return;  // a bare symbol is known by its name
+  known.expressions.emplace_back(std::move(text), value);
+  std::stable_sort(known.expressions.begin(), known.expressions.end(),
+                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
 }
 
 // The name a step defines, when its label is an equation ("i = i% / 100" defines i).
@@ -109,7 +149,11 @@ std::string PrintedResults(const Problem& problem, const Case& worked) {
     }
     if (!shows_result) continue;
     if (!printed.empty()) printed += ";  ";
-    printed += Trim(LineText(line, worked));
+    std::string text = Trim(LineText(line, worked));
+    // The columns of the screen are not needed on one line.
+    for (auto at = text.find("  "); at != std::string::npos; at = text.find("  "))
+      text.erase(at, 1);
+    printed += text;
   }
   return printed;
 }
@@ -130,33 +174,53 @@ PromptInfo PromptInfoOf(const Value& value) {
 }
 
 Working ProblemWorking(const Problem& problem, const Case& worked) {
-  std::map<std::u32string, Extended> known;
+  KnownNumbers known;
   for (std::size_t k = 0; k < problem.values.size() && k < worked.values.size(); ++k) {
-    known[console::DecodeUtf8(problem.values[k].symbol)] = worked.values[k];
+    known.symbols[console::DecodeUtf8(problem.values[k].symbol)] = worked.values[k];
   }
+  const std::size_t results = std::min(problem.results.size(), worked.solution.results.size());
+  // The results are known numbers too: a step may name one (N in "v^N").
+  for (std::size_t k = 0; k < results; ++k)
+    known.symbols[console::DecodeUtf8(problem.results[k].symbol)] = worked.solution.results[k];
+
   Working working;
+
   for (const auto& step : worked.solution.working) {
+    // Words after a comma describe the value; only the expression before them gets numbers.
+    const std::string_view expression = step.label.substr(0, step.label.find(", "));
     const std::u32string name = DefinedName(step.label);
-    if (!name.empty()) known[name] = step.value;
-    working.steps.push_back({std::string(Pretty(step.label)), {}, step.value});
+    const auto equals = expression.find(" = ");
+    const std::string_view right = name.empty() || equals == std::string_view::npos
+                                       ? expression
+                                       : expression.substr(equals + 3);
+    std::string how = WithNumbers(right, known, true);
+    if (how == Pretty(right)) how.clear();
+    working.steps.push_back({Pretty(step.label), how, step.value});
+    if (!name.empty()) known.symbols[name] = step.value;
+    KnowExpression(known, right, step.value);
   }
-  std::string formulas;
-  std::string numbers;
-  for (std::size_t k = 0; k < problem.results.size(); ++k) {
+
+  // The formulas with the values typed and those of the steps: i rather than i% / 100.
+  for (std::size_t k = 0; k < results; ++k) {
+    working.formula += (k == 0 ? "" : ";  ") + Pretty(problem.results[k].formula);
+    working.with_numbers +=
+        (k == 0 ? "" : ";  ") + WithNumbers(problem.results[k].formula, known, false);
+  }
+
+  for (std::size_t k = 0; k < results; ++k) {
     const Result& result = problem.results[k];
-    if (k >= worked.solution.results.size()) break;
-    if (!formulas.empty()) {
-      formulas += ";  ";
-      numbers += ";  ";
+    // The first equation of the formula, with every number it uses.
+    const std::string_view formula = result.formula.substr(0, result.formula.find(", "));
+    const auto equals = formula.find(" = ");
+    std::string how;
+    if (equals != std::string_view::npos) {
+      const std::string_view right = formula.substr(equals + 3);
+      how = WithNumbers(right, known, true);
+      if (how == Pretty(right)) how.clear();
     }
-    formulas += Pretty(result.formula);
-    numbers += WithNumbers(result.formula, known);
-    working.steps.push_back({std::string(result.symbol), {}, worked.solution.results[k]});
+    working.steps.push_back({std::string(result.symbol), how, worked.solution.results[k]});
     working.notes.push_back(std::string(result.symbol) + ": " + std::string(result.meaning) + ".");
-    known[console::DecodeUtf8(result.symbol)] = worked.solution.results[k];
   }
-  working.formula = formulas;
-  working.with_numbers = numbers;
   working.printed = PrintedResults(problem, worked);
   return working;
 }

@@ -1,6 +1,5 @@
 #include "shell/working.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,16 +7,6 @@ namespace quorva::shell {
 namespace {
 
 constexpr int kSignificantDigits = 18;
-
-std::size_t Width(const std::string& utf8) {
-  return console::DecodeUtf8(utf8).size();
-}
-
-std::string PadTo(std::string text, std::size_t width) {
-  const std::size_t now = Width(text);
-  if (now < width) text.append(width - now, ' ');
-  return text;
-}
 
 }  // namespace
 
@@ -33,11 +22,8 @@ std::vector<std::string> WorkingParagraphs(const Working& working) {
   lines.push_back("Formula:       " + working.formula);
   if (!working.with_numbers.empty()) lines.push_back("Con i numeri:  " + working.with_numbers);
   lines.emplace_back();
-  std::size_t name_width = 0;
-  for (const auto& step : working.steps)
-    name_width = std::max(name_width, Width(step.name));
   for (const auto& step : working.steps) {
-    std::string line = "  " + PadTo(step.name, name_width) + " = ";
+    std::string line = "  " + step.name + " = ";
     if (!step.how.empty()) line += step.how + " = ";
     line += FullValue(step.value);
     lines.push_back(line);

@@ -193,7 +193,7 @@ TEST(Help, ParagraphsWrapWithinThePageAndKeepTheirIndent) {
       {"uno due tre quattro", 9, {"uno due", "tre", "quattro"}},
       {"  S  montante del capitale", 16, {"  S  montante", "     del", "     capitale"}},
       {"  i   = 0.05   e basta", 40, {"  i   = 0.05   e basta"}},
-      {"  QK = RP · vⁿ⁻ᵏ⁺¹ = 12", 12, {"  QK = RP ·", "  vⁿ⁻ᵏ⁺¹ =", "  12"}},
+      {"  QK = RP · vⁿ⁻ᵏ⁺¹ = 12", 12, {"  QK = RP ·", "    vⁿ⁻ᵏ⁺¹ =", "    12"}},
       {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
   };
   for (const Case& c : cases) {
@@ -226,6 +226,13 @@ std::string AllLines(const shell::HelpText& text) {
   return all;
 }
 
+// Runs of blanks as one: the working repeats the result rows without their columns.
+std::string Collapsed(std::string text) {
+  for (auto at = text.find("  "); at != std::string::npos; at = text.find("  "))
+    text.erase(at, 1);
+  return text;
+}
+
 TEST(Help, TheWorkingAtAResultEndsWithTheResultAsPrinted) {
   for (const ProblemCase& c : kProblems) {
     SCOPED_TRACE(c.code);
@@ -253,8 +260,9 @@ TEST(Help, TheWorkingAtAResultEndsWithTheResultAsPrinted) {
     // "Sullo schermo" repeats the result rows as the screen shows them.
     ASSERT_FALSE(working.printed.empty());
     const auto first_result = working.printed.substr(0, working.printed.find(";  "));
-    EXPECT_NE(result.Text().find(first_result), std::string::npos) << first_result << "\n"
-                                                                   << result.Text();
+    EXPECT_NE(Collapsed(result.Text()).find(first_result), std::string::npos)
+        << first_result << "\n"
+        << result.Text();
     EXPECT_NE(all.find("Sullo schermo: " + working.printed.substr(0, 40)), std::string::npos);
     // The first page on the screen is the first page of the text.
     const auto pages = shell::HelpPages(shell::ResultActionsHelp(working));

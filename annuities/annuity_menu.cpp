@@ -1,14 +1,21 @@
 #include "annuities/annuity_menu.hpp"
 
+#include "annuities/accumulated_value.hpp"
+#include "annuities/annuity_rate.hpp"
+#include "annuities/payment.hpp"
+#include "annuities/payment_count.hpp"
+#include "annuities/present_value.hpp"
+#include "shell/problem_screen.hpp"
+
 namespace quorva::annuities {
 
 std::vector<shell::MenuEntry> AnnuityMenuEntries(AnnuityWorkingValues& values) {
   return {
-      {'S', [&values](shell::Session& s) { AccumulatedValueProblem(s, values.accumulated_value); }},
-      {'N', [&values](shell::Session& s) { PaymentCountProblem(s, values.payment_count); }},
-      {'A', [&values](shell::Session& s) { PresentValueProblem(s, values.present_value); }},
-      {'R', [&values](shell::Session& s) { PaymentProblem(s, values.payment); }},
-      {'I', [&values](shell::Session& s) { AnnuityRateProblem(s, values.annuity_rate); }},
+      shell::ProblemEntry('S', ProblemRS(), values.accumulated_value),
+      shell::ProblemEntry('N', ProblemRN(), values.payment_count),
+      shell::ProblemEntry('A', ProblemRA(), values.present_value),
+      shell::ProblemEntry('R', ProblemRR(), values.payment),
+      shell::ProblemEntry('I', ProblemRI(), values.annuity_rate),
   };
 }
 

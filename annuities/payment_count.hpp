@@ -4,8 +4,6 @@
 
 #include "numeric/real6.hpp"
 #include "shell/problem.hpp"
-#include "shell/report.hpp"
-#include "shell/session.hpp"
 
 namespace quorva::annuities {
 
@@ -21,17 +19,6 @@ inline constexpr std::string_view kCountRateTooSmallMessage =
 inline constexpr std::string_view kCountTooLargeMessage =
     "Valori troppo grandi: risultato non rappresentabile";
 
-// The working values of the number-of-payments screen, kept for its report.
-struct PaymentCountCase {
-  Extended present_value = 0.0L;  // A
-  Extended rate_percent = 0.0L;   // i%
-  Extended payment = 0.0L;        // RP
-  Extended count = 0.0L;          // n, with its fraction
-  Extended whole = 0.0L;          // N
-  Extended increase = 0.0L;       // Y, added to payment number N
-  Extended extra = 0.0L;          // Z, an extra payment number N + 1
-};
-
 enum class PaymentCountFault {
   kNone,
   kBelowInterest,  // RP below the interest on A for one period
@@ -46,15 +33,16 @@ struct PaymentCount {
   Extended whole = 0.0L;     // N
   Extended increase = 0.0L;  // Y
   Extended extra = 0.0L;     // Z
-  // The values on the way, for the working shown by the help.
-  Extended rate = 0.0L;        // i
-  Extended remainder = 0.0L;   // 1 - A * i / RP
-  Extended growth_log = 0.0L;  // Ln(1 + i)
+  // The working: i, d = 1 - A * i / RP, Ln(1 + i), v^N, P = RP * (1 - v^N) / i covered by
+  // the N payments, A - P, what is left to settle, and the powers that carry it forward.
+  Extended rate = 0.0L;  // i
+  Extended remaining = 0.0L;
+  Extended growth_log = 0.0L;
   Extended discount_n = 0.0L;  // v^N, Real6
-  Extended covered = 0.0L;     // RP * (1 - v^N) / i, the value of the N whole payments
-  Extended residual = 0.0L;    // A minus that value
-  Extended growth_n = 0.0L;    // (1 + i)^N, Real6
-  Extended growth_n1 = 0.0L;   // (1 + i)^(N + 1), Real6
+  Extended covered = 0.0L;
+  Extended residual = 0.0L;
+  Extended growth_n = 0.0L;   // (1 + i)^N, Real6
+  Extended growth_n1 = 0.0L;  // (1 + i)^(N + 1), Real6
 };
 
 // The interest on A for one period, (A * i%) / 100: the payment must be above it.
@@ -62,12 +50,6 @@ Extended MinPayment(Extended present_value, Extended rate_percent);
 
 // n = -Ln(1 - A * i / RP) / Ln(1 + i), and the two ways of settling its fraction.
 PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, Extended payment);
-
-// "RICERCA DEL NUMERO DI RATE": the dialogue, the checks, the computation and the result.
-void FindPaymentCount(shell::Session& session, PaymentCountCase& values);
-shell::Report WriteReportRN(const PaymentCountCase& values);
-// The screen and its result actions, until the user goes back to the sub-menu.
-void PaymentCountProblem(shell::Session& session, PaymentCountCase& values);
 
 // "RICERCA DEL NUMERO DI RATE" (RN): A, i% and RP, each only above 0 with its own message;
 // n, N, Y, N + 1 and Z. Its hook: the payment's prompt shows its bound (and refuses when the

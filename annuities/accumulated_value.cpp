@@ -63,7 +63,7 @@ const shell::Problem& ProblemRS() {
                .meaning = "il numero delle rate"},
           },
       .results = {{"Σ", "il montante della rendita alla fine dell'ultimo periodo",
-                   "Σ = RP * ((1 + i)^n - 1) / i"}},
+                   "Σ = RP * s, s = ((1 + i)^n - 1) / i"}},
       .compute = &SolveAccumulatedValue,
       .rows =
           {

@@ -73,7 +73,7 @@ const shell::Problem& ProblemRR() {
       .results =
           {
               {"RP", "la rata posticipata, pagata alla fine di ogni periodo",
-               "RP = A * i / (1 - v^n), v = 1 / (1 + i)"},
+               "RP = A / a, a = (1 - v^n) / i, v = 1 / (1 + i)"},
               {"RA", "la rata anticipata, pagata all'inizio di ogni periodo", "RA = RP / (1 + i)"},
           },
       .compute = &SolvePayment,

@@ -63,7 +63,7 @@ const shell::Problem& ProblemRA() {
                .meaning = "il numero delle rate"},
           },
       .results = {{"A", "il valore attuale della rendita all'inizio del primo periodo",
-                   "A = RP * (1 - v^n) / i, v = 1 / (1 + i)"}},
+                   "A = RP * a, a = (1 - v^n) / i, v = 1 / (1 + i)"}},
       .compute = &SolvePresentValue,
       .rows =
           {

@@ -228,6 +228,7 @@ enum class Context {
   kResultActions,
   kInputError,
   kLineInput,
+  kHelp,
   kOther,
 };
 
@@ -238,6 +239,10 @@ bool Shows(const std::string& text, std::string_view what) {
 Context Classify(const Screen& screen, const std::string& text) {
   const bool parked =
       screen.CursorColumn() == console::kColumns && screen.CursorRow() == console::kRows;
+  // A help page stands over the whole screen, its title on row 1.
+  if (parked && !screen.CursorVisible() && screen.RowText(1).starts_with(" Aiuto")) {
+    return Context::kHelp;
+  }
   if (parked && Shows(text, "Premere <Invio> e reinserire i dati")) return Context::kInputError;
   if (parked && Shows(text, "per salvare su Faldone")) return Context::kResultActions;
   if (Shows(text, "Premere un tasto") || Shows(text, "Premi un tasto")) {
@@ -283,6 +288,9 @@ class KeyPlanner {
         return;
       case Context::kLineInput:
         TypeLine(screen, out);
+        return;
+      case Context::kHelp:
+        out.push_back(Pick({{'+', 25}, {console::kEnter, 20}, {'-', 15}}, 40));
         return;
       case Context::kOther:
         // A schedule page, a message or a screen of its own: paging keys, result letters.
@@ -330,7 +338,8 @@ class KeyPlanner {
     if (kind < 50) return static_cast<Key>('0' + Below(10));
     if (kind < 62) return console::KeyFromCharacter(static_cast<char32_t>(Below(32)));
     if (kind < 65) return console::KeyFromCharacter(127);
-    if (kind < 75) return console::kNoCharacter;
+    if (kind < 73) return console::kNoCharacter;
+    if (kind < 75) return kind == 73 ? console::kF1 : console::kF3;
     if (kind < 90) return kWideWorld[Below(kWideWorld.size())];
     return console::KeyFromCharacter(static_cast<char32_t>(0x80 + Below(0x10FFFF - 0x80)));
   }
@@ -437,6 +446,8 @@ class KeyPlanner {
   Key Control() {
     switch (Below(5)) {
       case 0:
+        // Now and then the help, in the middle of a typed line.
+        if (Chance(20)) return Chance(50) ? console::kF1 : console::kF3;
         return console::kNoCharacter;
       case 1:
         return console::kTab;
@@ -646,6 +657,7 @@ class SoakBackend : public console::Backend {
   void Count(Context context, const Screen& screen, const std::string& text) {
     if (context == Context::kResultActions) ++figures_.results;
     if (context == Context::kInputError) ++figures_.input_errors;
+    if (context == Context::kHelp) ++figures_.help_pages;
     if (console::UpperAscii(last_key_) == 'F' &&
         screen.RowText(console::kRows).starts_with("Salvataggio su")) {
       ++figures_.failed_saves;

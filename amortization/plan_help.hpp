@@ -10,6 +10,12 @@
 
 namespace quorva::amortization {
 
+// Why the French plan refuses a rate, for the help of the message.
+inline constexpr std::string_view kRateTooSmallReason =
+    "Con un tasso così piccolo v = 1/(1 + i), arrotondato al reale di 6 byte, vale 1: vⁿ = 1, "
+    "il fattore (1 − vⁿ)/i vale 0 e la rata non ha valore. Serve un tasso più grande, per "
+    "esempio 0.0001.";
+
 // The help at a schedule page: how a row of the plan is formed, the numbers of the first row
 // on the page, and the paging keys.
 shell::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_row, bool last_page);

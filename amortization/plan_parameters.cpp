@@ -152,7 +152,7 @@ bool AskParameters(console::Console& console, const DialogueTexts& texts, PlanPa
   // A rate too small for the discount factor to differ from 1 in Real6 leaves the French
   // payments without a value: refused like any other value out of range.
   if (texts.payments_need_discount && !FrenchPaymentsHaveValue(values.rate_percent)) {
-    shell::InputError(console, kRateTooSmallMessage);
+    shell::InputError(console, kRateTooSmallMessage, {std::nullopt, kRateTooSmallReason});
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "annuities/annuity_factor.hpp"
+#include "annuities/annuity_help_texts.hpp"
 #include "numeric/power.hpp"
 
 namespace quorva::annuities {
@@ -88,6 +89,7 @@ const shell::Problem& ProblemRS() {
               {},
           },
       .actions = shell::ActionLines{4},
+      .reasons = {{kRateTooSmallMessage, kRateTooSmallReason}},
   };
   return problem;
 }

@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "annuities/annuity_help_texts.hpp"
 #include "annuities/rate_search.hpp"
 #include "console/console.hpp"
 #include "numeric/power.hpp"
@@ -142,6 +143,9 @@ const shell::Problem& ProblemRI() {
           },
       .actions = shell::ActionLines{2},
       .hooks = {.solve = &SearchOnScreen},
+      .reasons = {{kPaymentsTooSmallMessage, kPaymentsTooSmallReason},
+                  {kPaymentTooLargeMessage, kPaymentTooLargeReason},
+                  {kAnnualRateTooLargeMessage, kAnnualRateTooLargeReason}},
   };
   return problem;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "annuities/annuity_factor.hpp"
+#include "annuities/annuity_help_texts.hpp"
 
 namespace quorva::annuities {
 namespace {
@@ -104,6 +105,7 @@ const shell::Problem& ProblemRR() {
       // Three empty lines before the actions; the last one is not ended.
       .actions = shell::ActionLines{3, true, false},
       .hooks = {.before_rows = &EmptyLineBeforeRows},
+      .reasons = {{kRateTooSmallMessage, kRateTooSmallReason}},
   };
   return problem;
 }

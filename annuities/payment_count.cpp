@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "annuities/annuity_help_texts.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
 
@@ -181,6 +182,11 @@ const shell::Problem& ProblemRN() {
           },
       // The screen is full: the last action line stands on row 25 and must not scroll it.
       .actions = shell::ActionLines{3, true, false},
+      .reasons = {{kNotAboveZeroMessage, kNotAboveZeroReason},
+                  {kBelowInterestMessage, kBelowInterestReason},
+                  {kPerpetuityMessage, kPerpetuityReason},
+                  {kCountRateTooSmallMessage, kRateTooSmallReason},
+                  {kCountTooLargeMessage, kCountTooLargeReason}},
   };
   return problem;
 }

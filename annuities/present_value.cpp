@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "annuities/annuity_factor.hpp"
+#include "annuities/annuity_help_texts.hpp"
 
 namespace quorva::annuities {
 namespace {
@@ -88,6 +89,7 @@ const shell::Problem& ProblemRA() {
               {},
           },
       .actions = shell::ActionLines{3},
+      .reasons = {{kRateTooSmallMessage, kRateTooSmallReason}},
   };
   return problem;
 }

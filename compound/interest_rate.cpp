@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "compound/compound_help_texts.hpp"
+
 namespace quorva::compound {
 namespace {
 
@@ -90,6 +92,8 @@ const shell::Problem& ProblemSI() {
           },
       .actions = shell::ActionLines{6},
       .hooks = {.before_rows = &EmptyLineBeforeRows},
+      .reasons = {{kRatioOutOfRangeMessage, kRatioOutOfRangeReason},
+                  {kRateOutOfRangeMessage, kRateOutOfRangeReason}},
   };
   return problem;
 }

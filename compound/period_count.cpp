@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "compound/compound_help_texts.hpp"
+
 namespace quorva::compound {
 namespace {
 
@@ -86,6 +88,7 @@ const shell::Problem& ProblemSN() {
               {},
           },
       .actions = shell::ActionLines{3, false},
+      .reasons = {{kRateTooSmallMessage, kRateTooSmallForPeriodsReason}},
   };
   return problem;
 }

@@ -56,7 +56,7 @@ bool AskOnce(console::Console& console, const Problem& problem, Case& worked) {
     const Value& value = problem.values[k];
     const auto prompt = PromptOf(problem, k, values);
     if (const auto* refusal = std::get_if<Refusal>(&prompt)) {
-      InputError(console, refusal->message);
+      InputError(console, refusal->message, {std::nullopt, ReasonFor(problem, refusal->message)});
       return false;
     }
     WritePrompt(console, value, std::get<std::string>(prompt));
@@ -66,7 +66,7 @@ bool AskOnce(console::Console& console, const Problem& problem, Case& worked) {
       return false;
     }
     if (const auto message = CheckValue(value, *typed)) {
-      InputError(console, *message, {value.limit, {}});
+      InputError(console, *message, {value.limit, ReasonFor(problem, *message)});
       return false;
     }
     values.push_back(*typed);
@@ -74,7 +74,7 @@ bool AskOnce(console::Console& console, const Problem& problem, Case& worked) {
   Outcome outcome = problem.hooks.solve != nullptr ? problem.hooks.solve(console, problem, values)
                                                    : problem.compute(values);
   if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-    InputError(console, refusal->message);
+    InputError(console, refusal->message, {std::nullopt, ReasonFor(problem, refusal->message)});
     return false;
   }
   worked = Case{std::move(values), std::get<Solution>(std::move(outcome))};

@@ -47,6 +47,13 @@ std::string ScreenText(const console::Screen& screen) {
   return screen.Text();
 }
 
+// Runs of blanks as one: the working repeats the result rows without their columns.
+std::string Collapsed(std::string text) {
+  for (auto at = text.find("  "); at != std::string::npos; at = text.find("  "))
+    text.erase(at, 1);
+  return text;
+}
+
 struct WaitCase {
   const char* where;
   const char* keys;   // from the start of the program to the wait
@@ -128,6 +135,35 @@ TEST(Help, AtEveryWaitBothKeysShowItAndGiveBackTheScreenExactly) {
       EXPECT_EQ(with.binder_written, before.binder_written);
       EXPECT_EQ(with.printed, before.printed);
     }
+  }
+}
+
+TEST(Help, AMessageSaysWhyTheValueWasRefusedAndWhatIsAccepted) {
+  struct Case {
+    const char* keys;  // up to the message box
+    const char* says;
+  };
+  const Case cases[] = {
+      {" sm1000\r41\r", "al massimo 40 (il limite stesso è ammesso)"},
+      {" sm0\r", "maggiore di 0 e al massimo 100'000'000"},
+      {" sm1,5\r", "virgola al posto"},
+      {" sn1000\r1e-19\r2000\r", "ln(1 + i) risulta 0"},
+      {" rn1000\r10\r50\r", "non supera l'interesse di un periodo"},
+      {" rn1000\r10\r100\r", "rendita perpetua"},
+      {" rn0\r", "non pone limiti superiori"},
+      {" rr1000\r1e-30\r10\r", "valgono esattamente 1"},
+      {" ri10\r1\r10\r1\r", "nessun tasso positivo"},
+      {" af1000\rx10\r1e-30\r", "la rata non ha valore"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const Walk walk = Play(c.keys, {console::kF1});
+    const std::string help = walk.screens.back().Text();
+    std::string flowing = help;
+    for (char& ch : flowing) {
+      if (ch == '\n') ch = ' ';
+    }
+    EXPECT_NE(Collapsed(flowing).find(c.says), std::string::npos) << help;
   }
 }
 
@@ -224,13 +260,6 @@ std::string AllLines(const shell::HelpText& text) {
       all += line + "\n";
   }
   return all;
-}
-
-// Runs of blanks as one: the working repeats the result rows without their columns.
-std::string Collapsed(std::string text) {
-  for (auto at = text.find("  "); at != std::string::npos; at = text.find("  "))
-    text.erase(at, 1);
-  return text;
 }
 
 TEST(Help, TheWorkingAtAResultEndsWithTheResultAsPrinted) {

@@ -1,21 +1,14 @@
 #include "annuities/annuity_menu.hpp"
 
-#include "annuities/accumulated_value.hpp"
-#include "annuities/annuity_rate.hpp"
-#include "annuities/payment.hpp"
-#include "annuities/payment_count.hpp"
-#include "annuities/present_value.hpp"
-#include "shell/problem_screen.hpp"
+#include "annuities/annuity_problems.hpp"
 
 namespace quorva::annuities {
 
-std::vector<shell::MenuEntry> AnnuityMenuEntries(AnnuityWorkingValues& values) {
+std::vector<shell::MenuEntry> AnnuityMenuEntries(shell::ProblemCases& cases) {
   return {
-      shell::ProblemEntry('S', ProblemRS(), values.accumulated_value),
-      shell::ProblemEntry('N', ProblemRN(), values.payment_count),
-      shell::ProblemEntry('A', ProblemRA(), values.present_value),
-      shell::ProblemEntry('R', ProblemRR(), values.payment),
-      shell::ProblemEntry('I', ProblemRI(), values.annuity_rate),
+      shell::ProblemEntry('S', ProblemRS(), cases), shell::ProblemEntry('N', ProblemRN(), cases),
+      shell::ProblemEntry('A', ProblemRA(), cases), shell::ProblemEntry('R', ProblemRR(), cases),
+      shell::ProblemEntry('I', ProblemRI(), cases),
   };
 }
 

@@ -3,20 +3,12 @@
 #include <vector>
 
 #include "shell/menu_loops.hpp"
-#include "shell/problem.hpp"
+#include "shell/problem_screen.hpp"
 
 namespace quorva::annuities {
 
-// The working values of the annuity screens, one case per screen.
-struct AnnuityWorkingValues {
-  shell::Case accumulated_value;
-  shell::Case payment_count;
-  shell::Case present_value;
-  shell::Case payment;
-  shell::Case annuity_rate;
-};
-
-// The choices of "PROBLEMI SULLE RENDITE COSTANTI" ("M" goes back and is not listed).
-std::vector<shell::MenuEntry> AnnuityMenuEntries(AnnuityWorkingValues& values);
+// The choices of "PROBLEMI SULLE RENDITE COSTANTI" ("M" goes back and is not listed), each on
+// its case among the program's working values.
+std::vector<shell::MenuEntry> AnnuityMenuEntries(shell::ProblemCases& cases);
 
 }  // namespace quorva::annuities

@@ -1,9 +1,11 @@
 #include "annuities/annuity_rate.hpp"
 
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "annuities/annuity_help_texts.hpp"
+#include "annuities/annuity_problems.hpp"
 #include "annuities/rate_search.hpp"
 #include "console/console.hpp"
 #include "numeric/power.hpp"
@@ -15,6 +17,13 @@ constexpr Extended kMaxPresentValue = 1000000000.0L;
 constexpr std::int16_t kMaxPayments = 1200;
 constexpr std::int16_t kMaxPaymentsPerYear = 365;
 constexpr int kThinkingColour = 2 + console::kBlink;
+
+constexpr std::string_view kPaymentsTooSmallMessage =
+    "Deve essere A < (n * R), es. se A = 10 e R = 1 allora n > 10 ";
+constexpr std::string_view kPaymentTooLargeMessage =
+    "Tasso troppo elevato: deve essere R <= 1000 * A";
+constexpr std::string_view kAnnualRateTooLargeMessage =
+    "Tasso annuo effettivo troppo alto: non rappresentabile";
 
 }  // namespace
 

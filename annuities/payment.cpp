@@ -1,6 +1,5 @@
-#include "annuities/payment.hpp"
+#include "annuities/annuity_problems.hpp"
 
-#include <variant>
 #include <vector>
 
 #include "annuities/annuity_factor.hpp"
@@ -8,6 +7,8 @@
 
 namespace quorva::annuities {
 namespace {
+
+using numeric::Extended;
 
 constexpr Extended kMaxPresentValue = 1000000000.0L;
 constexpr Extended kMaxRatePercent = 50.0L;
@@ -34,15 +35,6 @@ void EmptyLineBeforeRows(console::Console& console) {
 }
 
 }  // namespace
-
-std::optional<Payments> ComputePayments(Extended present_value, Extended rate_percent,
-                                        std::int16_t payments) {
-  const shell::Outcome outcome = SolvePayment({present_value, rate_percent, Extended(payments)});
-  if (const auto* solved = std::get_if<shell::Solution>(&outcome)) {
-    return Payments{solved->results[0], solved->results[1]};
-  }
-  return std::nullopt;
-}
 
 const shell::Problem& ProblemRR() {
   using shell::IntValue;

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "annuities/annuity_help_texts.hpp"
+#include "annuities/annuity_problems.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
 
@@ -68,6 +70,15 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
 namespace {
 
 using numeric::FormatReal;
+
+constexpr std::string_view kNotAboveZeroMessage = "Inserire un numero maggiore di 0";
+constexpr std::string_view kBelowInterestMessage =
+    "Ipotesi assurda. RP deve essere > A*i/100. (Se C=1000 e i=10%, r>100)";
+constexpr std::string_view kPerpetuityMessage = "Caso di rendita perpetua. Numero di rate infinito";
+constexpr std::string_view kCountRateTooSmallMessage =
+    "Tasso troppo piccolo: numero di rate non calcolabile";
+constexpr std::string_view kCountTooLargeMessage =
+    "Valori troppo grandi: risultato non rappresentabile";
 
 std::string_view RefusalMessage(PaymentCountFault fault) {
   switch (fault) {

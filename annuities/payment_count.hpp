@@ -1,23 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include "numeric/real6.hpp"
-#include "shell/problem.hpp"
 
 namespace quorva::annuities {
 
 using numeric::Extended;
-
-inline constexpr std::string_view kNotAboveZeroMessage = "Inserire un numero maggiore di 0";
-inline constexpr std::string_view kBelowInterestMessage =
-    "Ipotesi assurda. RP deve essere > A*i/100. (Se C=1000 e i=10%, r>100)";
-inline constexpr std::string_view kPerpetuityMessage =
-    "Caso di rendita perpetua. Numero di rate infinito";
-inline constexpr std::string_view kCountRateTooSmallMessage =
-    "Tasso troppo piccolo: numero di rate non calcolabile";
-inline constexpr std::string_view kCountTooLargeMessage =
-    "Valori troppo grandi: risultato non rappresentabile";
 
 enum class PaymentCountFault {
   kNone,
@@ -50,10 +37,5 @@ Extended MinPayment(Extended present_value, Extended rate_percent);
 
 // n = -Ln(1 - A * i / RP) / Ln(1 + i), and the two ways of settling its fraction.
 PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, Extended payment);
-
-// "RICERCA DEL NUMERO DI RATE" (RN): A, i% and RP, each only above 0 with its own message;
-// n, N, Y, N + 1 and Z. Its hook: the payment's prompt shows its bound (and refuses when the
-// bound overflows).
-const shell::Problem& ProblemRN();
 
 }  // namespace quorva::annuities

@@ -1,6 +1,5 @@
-#include "annuities/present_value.hpp"
+#include "annuities/annuity_problems.hpp"
 
-#include <variant>
 #include <vector>
 
 #include "annuities/annuity_factor.hpp"
@@ -8,6 +7,8 @@
 
 namespace quorva::annuities {
 namespace {
+
+using numeric::Extended;
 
 constexpr Extended kMaxPayment = 1000000000.0L;
 constexpr Extended kMaxRatePercent = 50.0L;
@@ -28,13 +29,6 @@ shell::Outcome SolvePresentValue(const std::vector<Extended>& values) {
 }
 
 }  // namespace
-
-std::optional<Extended> ComputePresentValue(Extended payment, Extended rate_percent,
-                                            std::int16_t payments) {
-  const shell::Outcome outcome = SolvePresentValue({payment, rate_percent, Extended(payments)});
-  if (const auto* solved = std::get_if<shell::Solution>(&outcome)) return solved->results[0];
-  return std::nullopt;
-}
 
 const shell::Problem& ProblemRA() {
   using shell::IntValue;

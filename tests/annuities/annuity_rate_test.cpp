@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "annuities/annuity_problems.hpp"
 #include "console/scripted_backend.hpp"
 #include "shell/problem_screen.hpp"
 #include "tests/support/scripted_run.hpp"

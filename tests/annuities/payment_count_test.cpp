@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "annuities/annuity_problems.hpp"
 #include "numeric/number_format.hpp"
 #include "shell/problem_screen.hpp"
 #include "tests/support/screen_checks.hpp"

@@ -2,19 +2,8 @@
 
 #include <utility>
 
-#include "annuities/accumulated_value.hpp"
-#include "annuities/annuity_factor.hpp"
-#include "annuities/annuity_rate.hpp"
-#include "annuities/payment.hpp"
-#include "annuities/payment_count.hpp"
-#include "annuities/present_value.hpp"
-#include "compound/annual_rates.hpp"
-#include "compound/effective_rate.hpp"
-#include "compound/future_value.hpp"
-#include "compound/interest_rate.hpp"
-#include "compound/period_count.hpp"
-#include "compound/periodic_rate.hpp"
-#include "compound/principal.hpp"
+#include "annuities/annuity_problems.hpp"
+#include "compound/compound_problems.hpp"
 #include "shell/messages.hpp"
 
 namespace quorva::testing {
@@ -23,12 +12,6 @@ namespace {
 using shell::kAboveLimitMessage;
 using shell::kFormatErrorMessage;
 using shell::kNotPositiveMessage;
-
-constexpr std::string_view kPeriodsNotComputable =
-    " Tasso troppo piccolo: il numero dei periodi non è calcolabile ";
-constexpr std::string_view kRatioOutOfRange =
-    " Rapporto M / C fuori dai limiti di calcolo: tasso non calcolabile ";
-constexpr std::string_view kRateOutOfRange = " Tasso troppo grande: fuori dai limiti di calcolo ";
 
 std::string SaEffectiveRow(const char* value) {
   return std::string("    Tasso effettivo annuo equivalente = ") + value + " %";
@@ -146,8 +129,12 @@ ScreenCase PeriodCount() {
               {{"1000", "5", "0"}, kNotPositiveMessage, 7},
               {{"1000", "5", "2,5"}, kFormatErrorMessage, 7},
               // 1 + i equals 1: Ln(1 + i) is 0 and no number of periods follows.
-              {{"1000", "5e-18", "2000"}, kPeriodsNotComputable, 7},
-              {{"1000", "1e-4000", "1000"}, kPeriodsNotComputable, 7},
+              {{"1000", "5e-18", "2000"},
+               " Tasso troppo piccolo: il numero dei periodi non è calcolabile ",
+               7},
+              {{"1000", "1e-4000", "1000"},
+               " Tasso troppo piccolo: il numero dei periodi non è calcolabile ",
+               7},
           },
   };
 }
@@ -268,13 +255,21 @@ ScreenCase InterestRate() {
               {{"1000", "2000", "0"}, kNotPositiveMessage, 7},
               {{"1000", "2000", "dieci"}, kFormatErrorMessage, 7},
               // Exp(g) overflows.
-              {{"1", "1000000000", "0.001"}, kRateOutOfRange, 7},
+              {{"1", "1000000000", "0.001"},
+               " Tasso troppo grande: fuori dai limiti di calcolo ",
+               7},
               // Exp(g) still fits, the rate times 100 does not.
-              {{"1", "1000000000", "0.001825"}, kRateOutOfRange, 7},
+              {{"1", "1000000000", "0.001825"},
+               " Tasso troppo grande: fuori dai limiti di calcolo ",
+               7},
               // An extremely small principal: M / C overflows.
-              {{"1e-4940", "1000000000", "5000"}, kRatioOutOfRange, 7},
+              {{"1e-4940", "1000000000", "5000"},
+               " Rapporto M / C fuori dai limiti di calcolo: tasso non calcolabile ",
+               7},
               // An extremely small montante: M / C vanishes.
-              {{"1000000000", "1e-4945", "5000"}, kRatioOutOfRange, 7},
+              {{"1000000000", "1e-4945", "5000"},
+               " Rapporto M / C fuori dai limiti di calcolo: tasso non calcolabile ",
+               7},
           },
   };
 }
@@ -443,13 +438,12 @@ ScreenCase AccumulatedValue() {
               {{"100", "5", "261"}, kAboveLimitMessage, 8},
               {{"100", "5", "0"}, kNotPositiveMessage, 8},
               {{"100", "5", "x"}, kFormatErrorMessage, 8},
-              {{"100", "9e-11", "260"}, annuities::kRateTooSmallMessage, 8},
+              {{"100", "9e-11", "260"}, "Tasso troppo piccolo: risultato non calcolabile", 8},
           },
   };
 }
 
 ScreenCase PaymentCount() {
-  using annuities::kNotAboveZeroMessage;
   return {
       .problem = &annuities::ProblemRN,
       .typed = {"1000", "10", "200"},
@@ -482,18 +476,20 @@ ScreenCase PaymentCount() {
       .refusals =
           {
               {{"abc 5"}, kFormatErrorMessage, 6},
-              {{"0"}, kNotAboveZeroMessage, 6},
-              {{"-1000"}, kNotAboveZeroMessage, 6},
-              {{"1000", "0"}, kNotAboveZeroMessage, 7},
-              {{"1000", "10", "0"}, kNotAboveZeroMessage, 8},
+              {{"0"}, "Inserire un numero maggiore di 0", 6},
+              {{"-1000"}, "Inserire un numero maggiore di 0", 6},
+              {{"1000", "0"}, "Inserire un numero maggiore di 0", 7},
+              {{"1000", "10", "0"}, "Inserire un numero maggiore di 0", 8},
               {{"1000", "10", "1,5"}, kFormatErrorMessage, 8},
-              {{"1000", "10", "100"}, annuities::kPerpetuityMessage, 8},
-              {{"1000", "10", "50"}, annuities::kBelowInterestMessage, 8},
-              {{"1000", "1e-18", "1"}, annuities::kCountRateTooSmallMessage, 8},
+              {{"1000", "10", "100"}, "Caso di rendita perpetua. Numero di rate infinito", 8},
+              {{"1000", "10", "50"},
+               "Ipotesi assurda. RP deve essere > A*i/100. (Se C=1000 e i=10%, r>100)",
+               8},
+              {{"1000", "1e-18", "1"}, "Tasso troppo piccolo: numero di rate non calcolabile", 8},
               // The bound in scientific form and the typed payment take two rows.
-              {{"1", "1e41", "2e39"}, annuities::kCountTooLargeMessage, 9},
+              {{"1", "1e41", "2e39"}, "Valori troppo grandi: risultato non rappresentabile", 9},
               // The interest on A overflows: the prompt for RP cannot show its bound.
-              {{"1e4000", "1e4000"}, annuities::kCountTooLargeMessage, 7},
+              {{"1e4000", "1e4000"}, "Valori troppo grandi: risultato non rappresentabile", 7},
           },
   };
 }
@@ -529,7 +525,7 @@ ScreenCase PresentValue() {
               {{"100", "5", "601"}, kAboveLimitMessage, 8},
               {{"100", "5", "0"}, kNotPositiveMessage, 8},
               {{"100", "5", "1e2"}, kFormatErrorMessage, 8},
-              {{"100", "4e-11", "600"}, annuities::kRateTooSmallMessage, 8},
+              {{"100", "4e-11", "600"}, "Tasso troppo piccolo: risultato non calcolabile", 8},
           },
   };
 }
@@ -575,7 +571,7 @@ ScreenCase Payment() {
               {{"1000", "1", "0"}, kNotPositiveMessage, 8},
               {{"1000", "1", "10.5"}, kFormatErrorMessage, 8},
               {{"1000", "1", "70000"}, kAboveLimitMessage, 8},
-              {{"1000", "4e-11", "10"}, annuities::kRateTooSmallMessage, 8},
+              {{"1000", "4e-11", "10"}, "Tasso troppo piccolo: risultato non calcolabile", 8},
           },
   };
 }
@@ -635,15 +631,23 @@ ScreenCase AnnuityRate() {
               {{"1000", "100", "12", "366"}, kAboveLimitMessage, 9},
               {{"1000", "100", "12", "0"}, kNotPositiveMessage, 9},
               // A equal to n * RP; a payment of 0 or below, after all four values.
-              {{"10", "1", "10", "1"}, annuities::kPaymentsTooSmallMessage, 10},
-              {{"10", "0", "10", "1"}, annuities::kPaymentsTooSmallMessage, 10},
-              {{"10", "-5", "10", "1"}, annuities::kPaymentsTooSmallMessage, 10},
+              {{"10", "1", "10", "1"},
+               "Deve essere A < (n * R), es. se A = 10 e R = 1 allora n > 10 ",
+               10},
+              {{"10", "0", "10", "1"},
+               "Deve essere A < (n * R), es. se A = 10 e R = 1 allora n > 10 ",
+               10},
+              {{"10", "-5", "10", "1"},
+               "Deve essere A < (n * R), es. se A = 10 e R = 1 allora n > 10 ",
+               10},
               // Beyond the bound of the search: a periodic rate above 100,000 %.
-              {{"1", "1000.0001", "1", "1"}, annuities::kPaymentTooLargeMessage, 10},
-              {{"1", "1e4000", "1200", "1"}, annuities::kPaymentTooLargeMessage, 10},
+              {{"1", "1000.0001", "1", "1"}, "Tasso troppo elevato: deve essere R <= 1000 * A", 10},
+              {{"1", "1e4000", "1200", "1"}, "Tasso troppo elevato: deve essere R <= 1000 * A", 10},
               // The search ends near 100 %, and (1 + i)^365 leaves the Real6 range: shown after
               // the search, below the line of the deleted "STO PENSANDO".
-              {{"1", "1", "1200", "365"}, annuities::kAnnualRateTooLargeMessage, 10},
+              {{"1", "1", "1200", "365"},
+               "Tasso annuo effettivo troppo alto: non rappresentabile",
+               10},
           },
   };
 }

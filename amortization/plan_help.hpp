@@ -6,6 +6,7 @@
 
 #include "amortization/plan_parameters.hpp"
 #include "shell/help.hpp"
+#include "shell/help_entry.hpp"
 #include "shell/working.hpp"
 
 namespace quorva::amortization {
@@ -21,6 +22,12 @@ inline constexpr std::string_view kRateTooSmallReason =
 shell::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_row, bool last_page);
 // The help at the plan's action line: the working of the payments, when given, and the keys.
 shell::HelpText PlanEndHelp(Plan plan, const std::optional<shell::Working>& working);
+// What the prompts of the parameter dialogue ask, for their help.
+shell::ValueMeaning CapitalMeaning();
+shell::ValueMeaning PeriodsPerYearMeaning();
+shell::ValueMeaning PaymentsMeaning();
+shell::ValueMeaning NominalRateMeaning();
+shell::ValueMeaning PeriodicRateMeaning();
 // The help at the question on the kind of rate.
 shell::HelpText RateKindHelp();
 

@@ -70,19 +70,20 @@ bool AskNominal(console::Console& console, const DialogueTexts& texts, PlanParam
   console.WriteLn();
 
   console.Write("  Quante volte è riscuotibile annualmente? (intero, max. 365):  ");
-  const auto periods_per_year = shell::AskCount(console, kMaxPeriodsPerYear);
+  const auto periods_per_year =
+      shell::AskCount(console, kMaxPeriodsPerYear, PeriodsPerYearMeaning());
   if (!periods_per_year) return false;
   values.periods_per_year = *periods_per_year;
 
   console.Write(texts.nominal_payments_prompt);
-  const auto payments = shell::AskCount(console, kMaxPayments);
+  const auto payments = shell::AskCount(console, kMaxPayments, PaymentsMeaning());
   if (!payments) return false;
   values.payments = *payments;
 
   if (texts.empty_line_before_nominal_rate) console.WriteLn();
   console.WriteLn("  Quale è il tasso NOMINALE percentuale annuo? ");
   console.Write(kRatePrompt);
-  const auto nominal = shell::AskReal(console, kMaxRatePercent);
+  const auto nominal = shell::AskReal(console, kMaxRatePercent, NominalRateMeaning());
   if (!nominal) return false;
   values.nominal_rate_percent = *nominal;
 
@@ -107,14 +108,14 @@ bool AskEffective(console::Console& console, const DialogueTexts& texts, PlanPar
   }
 
   console.Write("  Inserire la durata in periodi (intero, max. 1200):  ");
-  const auto payments = shell::AskCount(console, kMaxPayments);
+  const auto payments = shell::AskCount(console, kMaxPayments, PaymentsMeaning());
   if (!payments) return false;
   values.payments = *payments;
 
   if (texts.empty_line_before_effective_rate) console.WriteLn();
   console.WriteLn(texts.effective_rate_line);
   console.Write(kRatePrompt);
-  const auto rate = shell::AskReal(console, kMaxRatePercent);
+  const auto rate = shell::AskReal(console, kMaxRatePercent, PeriodicRateMeaning());
   if (!rate) return false;
   values.rate_percent = *rate;
   values.nominal_rate = false;
@@ -132,7 +133,7 @@ bool AskParameters(console::Console& console, const DialogueTexts& texts, PlanPa
   console.WriteLn();
 
   console.Write("  Inserire il capitale (max. 1'000'000):  ");
-  const auto capital = shell::AskReal(console, kMaxCapital);
+  const auto capital = shell::AskReal(console, kMaxCapital, CapitalMeaning());
   if (!capital) return false;
   values.capital = *capital;
 

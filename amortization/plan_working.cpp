@@ -74,16 +74,15 @@ shell::Working FrenchPlanWorking(const PlanParameters& parameters, const FrenchP
   shell::Working working;
   working.formula =
       "RP = A / aₙ,  aₙ = (1 − vⁿ) / i,  v = 1 / (1 + i);  RA = A / äₙ,  äₙ = aₙ · (1 + i)";
-  working.with_numbers = "RP = " + FullValue(plan.capital) +
-                         " / aₙ con i = " + FullValue(plan.rate) + " e n = " + Count(plan.payments);
+  working.with_numbers = "RP = " + FullValue(plan.capital) + " / aₙ,  aₙ = (1 − " +
+                         FullValue(plan.discount) + "^" + Count(plan.payments) + ") / " +
+                         FullValue(plan.rate) + ";  RA = " + FullValue(plan.capital) + " / äₙ";
   PeriodicRateSteps(parameters, plan.rate_percent, working.steps);
   working.steps.push_back(
       {"i", "i% / 100 = " + FullValue(plan.rate_percent) + " / 100", plan.rate});
   working.steps.push_back({"v", "1 / (1 + " + FullValue(plan.rate) + ")", plan.discount});
-  working.steps.push_back(
-      {"vⁿ",
-       FullValue(plan.discount) + "^" + Count(plan.payments) + ", nel formato reale di 6 byte",
-       plan.discount_n});
+  working.steps.push_back({"vⁿ (reale di 6 byte)",
+                           FullValue(plan.discount) + "^" + Count(plan.payments), plan.discount_n});
   working.steps.push_back(
       {"aₙ", "(1 − " + FullValue(plan.discount_n) + ") / " + FullValue(plan.rate), plan.annuity});
   working.steps.push_back(

@@ -49,8 +49,9 @@ void RangeWarning(console::Console& console, numeric::Extended value, numeric::E
   }
 }
 
-std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit) {
-  const auto value = EnterReal(console, {limit, {}});
+std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit,
+                                         const ValueMeaning& meaning) {
+  const auto value = EnterReal(console, {limit, meaning});
   if (!value) {
     InputError(console, kFormatErrorMessage, {limit, {}});
     return std::nullopt;
@@ -60,8 +61,9 @@ std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Ext
   return value;
 }
 
-std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit) {
-  const auto value = EnterCount(console, {limit, {}});
+std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit,
+                                     const ValueMeaning& meaning) {
+  const auto value = EnterCount(console, {limit, meaning});
   if (!value) {
     InputError(console, kFormatErrorMessage, {limit, {}});
     return std::nullopt;

@@ -26,8 +26,10 @@ void InputError(console::Console& console, std::string_view message, const Refus
 void RangeWarning(console::Console& console, numeric::Extended value, numeric::Extended limit);
 
 // The whole pattern of one input: read, format error, range warning, the screen's own test.
-// Empty means the screen must restart.
-std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit);
-std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit);
+// Empty means the screen must restart. The meaning is what the prompt's help says the value is.
+std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit,
+                                         const ValueMeaning& meaning = {});
+std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit,
+                                     const ValueMeaning& meaning = {});
 
 }  // namespace quorva::shell

@@ -8,16 +8,18 @@ HelpText ResultActionsHelp(const std::optional<Working>& working) {
   if (working) {
     p = WorkingParagraphs(*working);
     p.emplace_back();
-    p.push_back(
-        "Le potenze (^) si calcolano in un reale di 6 byte: 40 bit significativi, circa 12 "
-        "cifre, ai quali si arrotondano la base e il risultato; il resto del calcolo porta 18 "
-        "cifre. Per questo le ultime cifre possono differire da quelle di un foglio di "
-        "calcolo.");
-    p.emplace_back();
+    bool powers = false;
+    for (const auto& step : working->steps)
+      powers = powers || step.name.find("6 byte") != std::string::npos;
+    if (powers) {
+      p.push_back(
+          "Le potenze passano per un reale di 6 byte (40 bit, circa 12 cifre significative): "
+          "per questo le ultime cifre possono differire da quelle di un foglio di calcolo.");
+    }
   }
   p.push_back(
-      "Tasti:  F aggiunge il rapporto al file uscita.txt (il Faldone),  S lo stampa,  M torna "
-      "al menu,  un altro tasto ripete il problema con nuovi dati.");
+      "Tasti:  F aggiunge il rapporto a uscita.txt (il Faldone),  S lo stampa,  M torna al "
+      "menù,  un altro tasto ripete il problema con nuovi dati.");
   return help;
 }
 

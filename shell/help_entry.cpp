@@ -26,6 +26,8 @@ std::string LimitText(numeric::Extended limit) {
   if (limit != std::floor(limit) || limit >= 1e18L)
     return Trimmed(numeric::FormatReal(limit, 0, 6));
   std::string digits = Trimmed(numeric::FormatReal(limit, 0, 0));
+  // Like the prompts: 250, 1200, 5000, but 100'000'000.
+  if (digits.size() <= 4) return digits;
   for (auto at = static_cast<long>(digits.size()) - 3; at > 0; at -= 3)
     digits.insert(static_cast<std::size_t>(at), "'");
   return digits;
@@ -56,7 +58,8 @@ HelpText PromptHelp(EntryKind kind, const PromptInfo& info) {
   } else {
     p.push_back(
         "Si scrive un numero intero e si preme <Invio>: senza punto decimale né esponente (10, "
-        "non 10.0 né 1e1). È ammessa anche la forma esadecimale preceduta da $: $FA vale 250.");
+        "non 10.0 né 1e1). Si accetta anche la forma esadecimale, preceduta da $ ($FA vale "
+        "250).");
   }
   p.push_back(
       "Si legge solo la prima parola della riga: in \"12 mesi\" vale 12 e il resto è "
@@ -103,8 +106,8 @@ HelpText MessageHelp(std::string_view message, const RefusalInfo& info) {
   }
   p.emplace_back();
   p.push_back(
-      "Un tasto qualsiasi chiude il messaggio; la schermata riparte dalla prima domanda e "
-      "tutti i valori si scrivono di nuovo.");
+      "Chiuso l'aiuto, un tasto qualsiasi chiude il messaggio: la schermata riparte dalla "
+      "prima domanda e tutti i valori si scrivono di nuovo.");
   return help;
 }
 

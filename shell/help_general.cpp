@@ -7,27 +7,25 @@ HelpText UsageHelp() {
       "Aiuto: come si usa il programma",
       {
           "Il programma risolve i problemi classici della matematica finanziaria in "
-          "capitalizzazione composta: operazioni finanziarie semplici, rendite costanti e "
-          "piani di ammortamento.",
+          "capitalizzazione composta: operazioni finanziarie semplici, rendite costanti, piani "
+          "di ammortamento.",
           "",
-          "Menu: ogni scelta è un solo tasto, la lettera colorata, maiuscola o minuscola, "
-          "senza <Invio>. Un tasto che non è una scelta suona e il menu resta com'è.",
+          "Menù: ogni scelta è un solo tasto, la lettera colorata, maiuscola o minuscola, "
+          "senza <Invio>; un altro tasto suona e lascia il menù com'è. Per uscire dal programma: "
+          "X nel menù principale.",
           "",
-          "Valori: si scrive il numero e lo si conferma con <Invio>; il punto è il separatore "
-          "decimale (2.5, non 2,5). I tassi si scrivono in percentuale: 5 significa 5 %. Un "
-          "valore non ammesso fa ripartire la schermata dalla prima domanda.",
+          "Valori: si scrive il numero e lo si conferma con <Invio>, con il punto come "
+          "separatore decimale (2.5, non 2,5). I tassi si scrivono in percentuale: 5 vuol dire "
+          "5 %. Un valore non ammesso fa ripartire la schermata dalla prima domanda.",
           "",
-          "Dopo un risultato: F aggiunge il rapporto al file uscita.txt (il Faldone), S lo "
-          "stampa, M torna al menu, un altro tasto ripete il problema con nuovi dati. Dopo un "
-          "piano di ammortamento F aggiunge il piano intero a listato.txt. I due file sono "
-          "nella cartella corrente e si allungano soltanto: nulla di ciò che contengono viene "
-          "mai cancellato.",
+          "Risultati: F aggiunge il rapporto al file uscita.txt (il Faldone), S lo stampa, M "
+          "torna al menù, un altro tasto ripete il problema. Dopo un piano di ammortamento F "
+          "aggiunge il piano intero a listato.txt. I due file, nella cartella corrente, si "
+          "allungano soltanto.",
           "",
           "Aiuto: F1 (oppure F3, dove il terminale tiene F1 per sé) in ogni momento; a un "
-          "risultato mostra anche il calcolo svolto, con tutti i valori intermedi. Un tasto "
-          "qualsiasi chiude l'aiuto e riporta la schermata com'era.",
-          "",
-          "Per uscire: X nel menu principale, poi un tasto.",
+          "risultato mostra anche il calcolo svolto. Un tasto qualsiasi lo chiude e riporta la "
+          "schermata com'era.",
       }};
 }
 
@@ -38,7 +36,7 @@ HelpText FarewellHelp() {
           "I file temporanei stampa.tmp e listato.tmp sono stati cancellati. I rapporti e i "
           "piani salvati restano in uscita.txt e listato.txt, nella cartella corrente.",
           "",
-          "Un tasto qualsiasi chiude il programma.",
+          "Chiuso l'aiuto, un tasto qualsiasi chiude il programma.",
       }};
 }
 

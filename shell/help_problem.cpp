@@ -19,8 +19,7 @@ bool IsAmount(std::string_view symbol) {
 
 std::string UnitOf(const Value& value) {
   if (IsPercent(value.symbol)) {
-    return "Si scrive in percentuale, senza il segno %: 5 vuol dire 5 %, cioè 0.05 nei "
-           "calcoli.";
+    return "Si scrive senza il segno %: 5 vuol dire 5 %, cioè 0.05 nei calcoli.";
   }
   if (IsAmount(value.symbol)) {
     return "È un importo, in una valuta qualsiasi; si scrive senza separatori delle migliaia "

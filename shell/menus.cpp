@@ -26,7 +26,7 @@ Menu MainMenu() {
            'S',
            14,
            {{"  per le operazioni finanziarie Semplici", kText}},
-           "i problemi di capitalizzazione composta: montante, numero dei periodi, capitale "
+           "I problemi di capitalizzazione composta: montante, numero dei periodi, capitale "
            "iniziale, tasso periodico, e le conversioni fra tasso periodico, tasso annuo "
            "effettivo e tasso nominale convertibile m volte l'anno."},
           {10,
@@ -34,7 +34,7 @@ Menu MainMenu() {
            'R',
            11,
            {{"  per le operazioni sulle Rendite costanti ", kText}},
-           "le rendite a rata costante: montante (Σ) e valore attuale di una rendita "
+           "Le rendite a rata costante: montante (Σ) e valore attuale di una rendita "
            "posticipata, numero di rate, rata posticipata e anticipata, tasso di interesse "
            "della rendita."},
           {12,
@@ -42,14 +42,14 @@ Menu MainMenu() {
            'A',
            12,
            {{"  per i piani di Ammortamento", kText}},
-           "il piano francese a rata costante e il piano italiano a quota capitale costante, "
+           "Il piano francese a rata costante e il piano italiano a quota capitale costante, "
            "riga per riga: rata, quota capitale, quota interessi, debito residuo."},
           {16,
            19,
            'X',
            kWhite,
            {{"  per uscire dal programma", kText}},
-           "chiude il programma. I file temporanei vengono cancellati; uscita.txt e "
+           "Chiude il programma. I file temporanei vengono cancellati; uscita.txt e "
            "listato.txt restano come sono."},
       }};
 }
@@ -66,28 +66,28 @@ Menu CompoundMenu() {
            'M',
            14,
            {{"  per la ricerca del Montante", kText}},
-           "montante M = C·(1 + i)ⁿ del capitale C impiegato per n periodi in capitalizzazione "
+           "Montante M = C·(1 + i)ⁿ del capitale C impiegato per n periodi in capitalizzazione "
            "composta al tasso periodico i."},
           {8,
            15,
            'N',
            14,
            {{"  per la ricerca del Numero dei periodi", kText}},
-           "numero dei periodi n = log(M/C) / log(1 + i) in cui il capitale C diventa il "
+           "Numero dei periodi n = ln(M/C) / ln(1 + i) in cui il capitale C diventa il "
            "montante M al tasso periodico i; in generale non è intero."},
           {10,
            15,
            'C',
            14,
            {{"  per la ricerca del Capitale iniziale (\"principale\")", kText}},
-           "capitale iniziale C = M / (1 + i)ⁿ, il valore attuale del montante M disponibile "
+           "Capitale iniziale C = M / (1 + i)ⁿ, il valore attuale del montante M disponibile "
            "fra n periodi al tasso periodico i."},
           {12,
            15,
            'I',
            14,
            {{"  per la ricerca del tasso di Interesse", kText}},
-           "tasso periodico i = (M/C)^(1/n) − 1 al quale il capitale C diventa il montante M "
+           "Tasso periodico i = (M/C)^(1/n) − 1 al quale il capitale C diventa il montante M "
            "in n periodi."},
           {14,
            0,
@@ -100,15 +100,15 @@ Menu CompoundMenu() {
            'A',
            14,
            {{"  tasso periodico -> tasso Annuo effettivo equivalente", kText}},
-           "dal tasso periodico i di un periodo che sta m volte nell'anno: il tasso annuo "
-           "effettivo equivalente I = (1 + i)^m − 1 e il tasso nominale j = m·i."},
+           "Dal tasso periodico i, con m periodi in un anno: il tasso annuo effettivo "
+           "equivalente I = (1 + i)^m − 1 e il tasso annuo nominale j = m·i."},
           {18,
            15,
            'E',
            14,
            {{"  tasso annuo nominale -> tasso annuo Effettivo equivalente", kText}},
-           "dal tasso annuo nominale j convertibile m volte l'anno: il tasso periodico "
-           "i = j/m e il tasso annuo effettivo equivalente I = (1 + j/m)^m − 1."},
+           "Dal tasso annuo nominale j convertibile m volte l'anno: il tasso periodico i = j/m "
+           "e il tasso annuo effettivo equivalente I = (1 + j/m)^m − 1."},
           {20,
            15,
            'P',
@@ -116,14 +116,14 @@ Menu CompoundMenu() {
            {{"  tasso annuo effettivo -> tasso ", kText},
             {"Periodico ", kWhite},
             {"equivalente", kText}},
-           "dal tasso annuo effettivo I: il tasso periodico equivalente di un periodo che sta "
-           "m volte nell'anno, i = (1 + I)^(1/m) − 1, e il tasso nominale j = m·i."},
+           "Dal tasso annuo effettivo I: il tasso periodico equivalente i = (1 + I)^(1/m) − 1 "
+           "per m periodi in un anno, e il tasso annuo nominale j = m·i."},
           {23,
            15,
            'S',
            kWhite,
            {{"  per tornare al menù principale", kText}},
-           "torna al menu principale."},
+           "Torna al menù principale."},
       }};
 }
 
@@ -139,21 +139,21 @@ Menu AmortizationMenu() {
            'I',
            12,
            {{"  per i piani di ammortamento \"Italiani\"", kText}},
-           "piano italiano a quota capitale costante QK = A/n: la quota interessi si calcola "
+           "Piano italiano a quota capitale costante QK = A/n: la quota interessi si calcola "
            "sul debito residuo, quindi la rata decresce."},
           {11,
            21,
            'F',
            12,
            {{"  per i piani di ammortamento \"Francesi\"", kText}},
-           "piano francese a rata costante RP = A/aₙ (rendita posticipata, e la rata "
+           "Piano francese a rata costante RP = A/aₙ (rendita posticipata, e la rata "
            "anticipata RA): la quota capitale cresce, la quota interessi diminuisce."},
           {15,
            21,
            'M',
            kWhite,
            {{"  per tornare al Menù principale", kText}},
-           "torna al menu principale."},
+           "Torna al menù principale."},
       }};
 }
 
@@ -169,42 +169,42 @@ Menu AnnuityMenu() {
            'S',
            11,
            {{"  per la ricerca del valore capitalizzato della rendita (Σ)", kText}},
-           "montante Σ = RP·((1 + i)ⁿ − 1)/i di n rate posticipate RP al tasso periodico i, "
+           "Montante Σ = RP·((1 + i)ⁿ − 1)/i di n rate posticipate RP al tasso periodico i, "
            "valutato alla scadenza dell'ultima rata."},
           {10,
            16,
            'N',
            11,
            {{"  per la ricerca del Numero di rate", kText}},
-           "numero di rate n con cui la rata posticipata RP ammortizza il valore attuale A "
+           "Numero di rate n con cui la rata posticipata RP ammortizza il valore attuale A "
            "al tasso periodico i, e il modo di regolare la parte frazionaria di n."},
           {12,
            16,
            'A',
            11,
            {{"  per la ricerca del valore Attuale della rendita", kText}},
-           "valore attuale A = RP·aₙ, con aₙ = (1 − vⁿ)/i e v = 1/(1 + i), di n rate "
+           "Valore attuale A = RP·aₙ, con aₙ = (1 − vⁿ)/i e v = 1/(1 + i), di n rate "
            "posticipate RP."},
           {14,
            16,
            'R',
            11,
            {{"  per la ricerca della Rata", kText}},
-           "rata costante che ammortizza il valore attuale A in n periodi: posticipata "
+           "Rata costante che ammortizza il valore attuale A in n periodi: posticipata "
            "RP = A/aₙ e anticipata RA = RP/(1 + i)."},
           {16,
            16,
            'I',
            11,
            {{"  per la ricerca del tasso di Interesse della rendita", kText}},
-           "tasso annuo effettivo al quale n rate RP, k l'anno, hanno valore attuale A; si "
+           "Tasso annuo effettivo al quale n rate RP, k l'anno, hanno valore attuale A; si "
            "trova per tentativi, con passi sempre più piccoli."},
           {20,
            16,
            'M',
            kWhite,
            {{"  per tornare al Menù precedente", kText}},
-           "torna al menu principale."},
+           "Torna al menù principale."},
       }};
 }
 
@@ -243,9 +243,7 @@ bool IsChoice(const Menu& menu, console::Key key) {
 
 HelpText MenuHelp(const Menu& menu) {
   HelpText help{"Aiuto: " + std::string(menu.name), {}};
-  help.paragraphs.push_back(
-      "Si sceglie premendo la lettera colorata, maiuscola o minuscola, senza <Invio>; un "
-      "altro tasto suona e lascia il menu com'è.");
+  help.paragraphs.push_back("Si preme la lettera colorata, maiuscola o minuscola, senza <Invio>.");
   help.paragraphs.emplace_back();
   for (const auto& line : menu.lines) {
     if (line.key == 0) continue;

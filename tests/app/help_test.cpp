@@ -194,7 +194,7 @@ TEST(Help, ALongTextIsPagedWithTheKeysOfTheSchedulePages) {
   ASSERT_EQ(pages.size(), 3u);
 
   struct Case {
-    std::vector<console::Key> keys;  // after F1 at the opening screen
+    std::vector<console::Key> keys;  // after F1 at a result whose working takes two pages
     int page;                        // the page shown at the last wait, 0 when the help is closed
     int bells;
   };
@@ -202,11 +202,12 @@ TEST(Help, ALongTextIsPagedWithTheKeysOfTheSchedulePages) {
       {{}, 1, 0},    {{'+'}, 2, 0},      {{console::kEnter}, 2, 0},      {{'+', '-'}, 1, 0},
       {{'-'}, 1, 1}, {{'+', '+'}, 0, 0}, {{'+', console::kEnter}, 0, 0}, {{'x'}, 0, 0},
   };
-  const Walk plain = Play("");
+  const char* const result = " rn1000\r10\r200\r";
+  const Walk plain = Play(result);
   for (const Case& c : cases) {
     std::vector<console::Key> keys{console::kF1};
     keys.insert(keys.end(), c.keys.begin(), c.keys.end());
-    const Walk walk = Play("", keys);
+    const Walk walk = Play(result, keys);
     const console::Screen& last = walk.screens.back();
     SCOPED_TRACE(last.Text());
     EXPECT_EQ(walk.bells, c.bells);

@@ -138,6 +138,14 @@ TEST(Help, AtEveryWaitBothKeysShowItAndGiveBackTheScreenExactly) {
   }
 }
 
+TEST(Help, TheOpeningScreenSaysOnItsFreeRowThatF1GivesHelp) {
+  const Walk walk = Play("");
+  EXPECT_NE(walk.screens.back().RowText(20).find("F1 per l'aiuto"), std::string::npos);
+  for (int row : {19, 21}) {
+    EXPECT_EQ(walk.screens.back().RowText(row), "") << row;
+  }
+}
+
 TEST(Help, AMessageSaysWhyTheValueWasRefusedAndWhatIsAccepted) {
   struct Case {
     const char* keys;  // up to the message box

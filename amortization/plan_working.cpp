@@ -1,6 +1,7 @@
 #include "amortization/plan_working.hpp"
 
 #include "numeric/number_format.hpp"
+#include "numeric/power.hpp"
 
 namespace quorva::amortization {
 namespace {
@@ -83,6 +84,11 @@ shell::Working FrenchPlanWorking(const PlanParameters& parameters, const FrenchP
   working.steps.push_back({"v", "1 / (1 + " + FullValue(plan.rate) + ")", plan.discount});
   working.steps.push_back({"vⁿ (reale di 6 byte)",
                            FullValue(plan.discount) + "^" + Count(plan.payments), plan.discount_n});
+  // Only to show how far the 6-byte rounding took the power; nothing uses it.
+  working.steps.push_back(
+      {"senza l'arrotondamento a 6 byte, vⁿ",
+       {},
+       numeric::PowerUnrounded(plan.discount, static_cast<Extended>(plan.payments))});
   working.steps.push_back(
       {"aₙ", "(1 − " + FullValue(plan.discount_n) + ") / " + FullValue(plan.rate), plan.annuity});
   working.steps.push_back(

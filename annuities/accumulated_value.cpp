@@ -25,7 +25,10 @@ shell::Outcome SolveAccumulatedValue(const std::vector<Extended>& values) {
   if (!(s > 0.0L)) return shell::Refusal{kRateTooSmallMessage};
   return shell::Solution{
       {values[0] * s},
-      {{"i = i% / 100", i}, {"(1 + i)^n, Real6", growth}, {"s = ((1 + i)^n - 1) / i", s}}};
+      {{"i = i% / 100", i},
+       {"(1 + i)^n, Real6", growth},
+       {"senza l'arrotondamento a 6 byte, (1 + i)^n", numeric::PowerUnrounded(1.0L + i, payments)},
+       {"s = ((1 + i)^n - 1) / i", s}}};
 }
 
 }  // namespace

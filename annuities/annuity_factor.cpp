@@ -9,7 +9,7 @@ AnnuityFactorSteps AnnuityFactorWorking(Extended i, std::int16_t n) {
   // 0 < v < 1 and n >= 1 keep v and v^n within the Real6 range (a power too small for it
   // becomes 0), so the power always has a value.
   const Extended vn = numeric::PowerIntExtended(v, n).value();
-  return {v, vn, (1.0L - vn) / i};
+  return {v, vn, numeric::PowerUnrounded(v, n), (1.0L - vn) / i};
 }
 
 Extended AnnuityFactor(Extended i, std::int16_t n) {

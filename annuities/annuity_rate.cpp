@@ -32,7 +32,8 @@ std::optional<AnnualRateSteps> EffectiveAnnualRateWorking(Extended periodic_rate
   const auto growth = numeric::PowerIntExtended(1.0L + periodic_rate, payments_per_year);
   if (!growth) return std::nullopt;
   const Extended annual = *growth - 1.0L;
-  return AnnualRateSteps{*growth, annual * 100.0L};
+  return AnnualRateSteps{*growth, numeric::PowerUnrounded(1.0L + periodic_rate, payments_per_year),
+                         annual * 100.0L};
 }
 
 std::optional<Extended> EffectiveAnnualRatePercent(Extended periodic_rate,
@@ -73,7 +74,8 @@ shell::Outcome SolveAnnuityRate(const std::vector<Extended>& values) {
        {"i = estremo destro dell'intervallo", search.rate},
        {"a = (1 - v^n) / i, non sopra A / RP", search.factor},
        {"fattori calcolati nella ricerca", static_cast<Extended>(search.evaluations)},
-       {"(1 + i)^k, Real6", annual->growth}}};
+       {"(1 + i)^k, Real6", annual->growth},
+       {"senza l'arrotondamento a 6 byte, (1 + i)^k", annual->unrounded}}};
 }
 
 // The search with "STO PENSANDO" blinking meanwhile, once the values pass the checks before

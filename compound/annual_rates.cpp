@@ -19,7 +19,9 @@ shell::Outcome SolveAnnualRates(const std::vector<Extended>& values) {
   // The nominal rate comes from the typed percentage, not through i.
   const EffectiveRateSteps effective = EffectiveRateWorking(i, periods);
   return shell::Solution{{effective.percent, m * values[1]},
-                         {{"i = i% / 100", i}, {"(1 + i)^m, Real6", effective.power}}};
+                         {{"i = i% / 100", i},
+                          {"(1 + i)^m, Real6", effective.power},
+                          {"senza l'arrotondamento a 6 byte, (1 + i)^m", effective.unrounded}}};
 }
 
 }  // namespace

@@ -17,9 +17,11 @@ shell::Outcome SolveEffectiveRate(const std::vector<Extended>& values) {
   const Extended j = values[0] / 100.0L;
   const Extended i = j / values[1];
   const EffectiveRateSteps effective = EffectiveRateWorking(i, periods);
-  return shell::Solution{
-      {effective.percent},
-      {{"j = j% / 100", j}, {"i = j / m", i}, {"(1 + i)^m, Real6", effective.power}}};
+  return shell::Solution{{effective.percent},
+                         {{"j = j% / 100", j},
+                          {"i = j / m", i},
+                          {"(1 + i)^m, Real6", effective.power},
+                          {"senza l'arrotondamento a 6 byte, (1 + i)^m", effective.unrounded}}};
 }
 
 }  // namespace

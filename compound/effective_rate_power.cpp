@@ -8,7 +8,7 @@ EffectiveRateSteps EffectiveRateWorking(numeric::Extended periodic_rate, std::in
   const numeric::Extended base = 1.0L + periodic_rate;
   const numeric::Extended power = numeric::PowerIntExtended(base, periods).value();
   const numeric::Extended effective = power - 1.0L;
-  return {power, effective * 100.0L};
+  return {power, numeric::PowerUnrounded(base, periods), effective * 100.0L};
 }
 
 numeric::Extended EffectiveRatePercent(numeric::Extended periodic_rate, std::int16_t periods) {

@@ -90,6 +90,20 @@ TEST(ProblemScreens, PrintSendsTheSameReportAsUtf8AndMGoesBack) {
   }
 }
 
+TEST(ProblemScreens, PrintThenSaveBothActOnTheSameReport) {
+  for (const ScreenCase& c : ScreenTable()) {
+    SCOPED_TRACE(Code(c));
+    ScriptedRun run;
+    TypeLines(run, ReportTyped(c));
+    run.keys().Type("sf");
+    EXPECT_FALSE(run.Run(ProblemScreen(c)));
+    ASSERT_EQ(run.printer().printed.size(), 1u);
+    EXPECT_EQ(run.printer().printed[0], ReportPrinted(c));
+    EXPECT_EQ(run.dir().Read("uscita.txt"), ReportBytes(c));
+    EXPECT_EQ(run.Row(c.actions_row + 4), "                qualsiasi  per ripetere");
+  }
+}
+
 TEST(ProblemScreens, AnyOtherKeyRepeatsFromAClearedScreen) {
   for (const ScreenCase& c : ScreenTable()) {
     SCOPED_TRACE(Code(c));

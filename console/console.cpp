@@ -5,22 +5,17 @@
 namespace quorva::console {
 namespace {
 
-// Puts back the screen and the handler when the help ends, also when a signal ends it.
+// Puts the handler back when the help ends, also when a signal or the end of a script ends it.
 class HelpRun {
  public:
-  HelpRun(Screen& screen, Console::HelpHandler& slot)
-      : screen_(screen), saved_(screen), slot_(slot), handler_(std::exchange(slot, nullptr)) {}
-  ~HelpRun() {
-    screen_ = saved_;
-    slot_ = std::move(handler_);
-  }
+  explicit HelpRun(Console::HelpHandler& slot)
+      : slot_(slot), handler_(std::exchange(slot, nullptr)) {}
+  ~HelpRun() { slot_ = std::move(handler_); }
   HelpRun(const HelpRun&) = delete;
   HelpRun& operator=(const HelpRun&) = delete;
   const Console::HelpHandler& handler() const { return handler_; }
 
  private:
-  Screen& screen_;
-  const Screen saved_;
   Console::HelpHandler& slot_;
   Console::HelpHandler handler_;
 };
@@ -31,9 +26,12 @@ Key Console::ReadKey() {
   for (;;) {
     const Key key = backend_.WaitKey(screen_);
     if (!IsHelpKey(key) || !help_) return key;
-    // While the help runs its own key reads get every key, help keys included.
-    const HelpRun run(screen_, help_);
+    // While the help runs its own key reads get every key, help keys included. The screen
+    // comes back when the help is left; a run that ends inside it keeps the help page.
+    const HelpRun run(help_);
+    const Screen saved = screen_;
     run.handler()(*this);
+    screen_ = saved;
   }
 }
 

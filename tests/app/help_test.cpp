@@ -138,6 +138,15 @@ TEST(Help, AtEveryWaitBothKeysShowItAndGiveBackTheScreenExactly) {
   }
 }
 
+TEST(Help, KeysThatRunOutInsideTheHelpLeaveItsPageOnTheScreen) {
+  // What a replay prints: the screen the program was waiting on.
+  ScriptedRun run;
+  run.keys().Type(" ");
+  run.keys().Press(console::kF1);
+  EXPECT_FALSE(run.RunProgram());
+  EXPECT_EQ(run.Row(1), " Aiuto: MENU PRINCIPALE");
+}
+
 TEST(Help, TheOpeningScreenSaysOnItsFreeRowThatF1GivesHelp) {
   const Walk walk = Play("");
   EXPECT_NE(walk.screens.back().RowText(20).find("F1 per l'aiuto"), std::string::npos);

@@ -3,14 +3,19 @@
 // binder or the printer; and the working at a result ends with the result printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "amortization/amortization_menu.hpp"
+#include "annuities/annuity_menu.hpp"
 #include "app/problems.hpp"
+#include "compound/compound_menu.hpp"
 #include "numeric/number_format.hpp"
 #include "shell/help.hpp"
 #include "shell/help_actions.hpp"
 #include "shell/help_problem.hpp"
+#include "shell/menus.hpp"
 #include "shell/problem_screen.hpp"
 #include "tests/support/scripted_run.hpp"
 
@@ -52,6 +57,15 @@ std::string Collapsed(std::string text) {
   for (auto at = text.find("  "); at != std::string::npos; at = text.find("  "))
     text.erase(at, 1);
   return text;
+}
+
+std::string AllLines(const shell::HelpText& text) {
+  std::string all;
+  for (const auto& page : shell::HelpPages(text)) {
+    for (const auto& line : page)
+      all += line + "\n";
+  }
+  return all;
 }
 
 struct WaitCase {
@@ -134,6 +148,40 @@ TEST(Help, AtEveryWaitBothKeysShowItAndGiveBackTheScreenExactly) {
       EXPECT_EQ(with.bells, before.bells);
       EXPECT_EQ(with.binder_written, before.binder_written);
       EXPECT_EQ(with.printed, before.printed);
+    }
+  }
+}
+
+TEST(Help, EveryChoiceOfAMenuHasItsSentenceAndItsProblemAndNothingElseIsAChoice) {
+  shell::ProblemCases cases;
+  amortization::PlanWorkingValues plans;
+  struct Case {
+    shell::Menu menu;
+    std::vector<shell::MenuEntry> entries;
+  };
+  const Case menus[] = {
+      {shell::CompoundMenu(), compound::CompoundMenuEntries(cases)},
+      {shell::AnnuityMenu(), annuities::AnnuityMenuEntries(cases)},
+      {shell::AmortizationMenu(), amortization::AmortizationMenuEntries(plans)},
+  };
+  for (const Case& c : menus) {
+    SCOPED_TRACE(std::string(c.menu.name));
+    std::vector<console::Key> shown;
+    for (const shell::MenuLine& line : c.menu.lines) {
+      if (line.key == 0) continue;
+      EXPECT_FALSE(line.help.empty()) << console::EncodeUtf8(line.key);
+      if (line.key != c.menu.exit_key) shown.push_back(line.key);
+    }
+    std::vector<console::Key> run;
+    for (const shell::MenuEntry& entry : c.entries)
+      run.push_back(entry.key);
+    std::sort(shown.begin(), shown.end());
+    std::sort(run.begin(), run.end());
+    EXPECT_EQ(shown, run);
+    const std::string help = AllLines(shell::MenuHelp(c.menu));
+    for (const shell::MenuLine& line : c.menu.lines) {
+      if (line.key == 0) continue;
+      EXPECT_NE(help.find("  " + console::EncodeUtf8(line.key) + "  "), std::string::npos);
     }
   }
 }
@@ -270,15 +318,6 @@ const ProblemCase kProblems[] = {
     {"RN", {"1000", "10", "200"}}, {"RA", {"100", "5", "10"}},
     {"RR", {"1000", "5", "10"}},   {"RI", {"1000", "100", "12", "12"}},
 };
-
-std::string AllLines(const shell::HelpText& text) {
-  std::string all;
-  for (const auto& page : shell::HelpPages(text)) {
-    for (const auto& line : page)
-      all += line + "\n";
-  }
-  return all;
-}
 
 TEST(Help, TheWorkingAtAResultEndsWithTheResultAsPrinted) {
   for (const ProblemCase& c : kProblems) {

@@ -1,7 +1,8 @@
 #include "shell/working.hpp"
 
-#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace quorva::shell {
 namespace {

@@ -45,6 +45,7 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
   out.whole = std::trunc(out.count);
 
   const Extended v = 1.0L / (i + 1.0L);
+  out.discount = v;
   const auto vn = numeric::PowerFracExtended(v, out.whole, 1.0L);
   const auto growth_n = numeric::PowerFracExtended(1.0L + i, out.whole, 1.0L);
   const auto growth_n1 = numeric::PowerFracExtended(1.0L + i, out.whole + 1.0L, 1.0L);
@@ -102,6 +103,7 @@ shell::Outcome SolvePaymentCount(const std::vector<Extended>& values) {
                          {{"i = i% / 100", r.rate},
                           {"d = 1 - A * i / RP", r.remaining},
                           {"Ln(1 + i)", r.growth_log},
+                          {"v = 1 / (1 + i)", r.discount},
                           {"v^N, Real6", r.discount_n},
                           {"P = RP * (1 - v^N) / i", r.covered},
                           {"A - P", r.residual},

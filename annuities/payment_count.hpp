@@ -25,6 +25,7 @@ struct PaymentCount {
   Extended rate = 0.0L;  // i
   Extended remaining = 0.0L;
   Extended growth_log = 0.0L;
+  Extended discount = 0.0L;    // v = 1 / (1 + i)
   Extended discount_n = 0.0L;  // v^N, Real6
   Extended covered = 0.0L;
   Extended residual = 0.0L;

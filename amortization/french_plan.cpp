@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "amortization/plan_chart.hpp"
+#include "amortization/plan_working.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
@@ -78,10 +79,20 @@ class FrenchRows : public ScheduleRows {
     return FormatFrenchRow(k, ScheduleRow(plan_, state_));
   }
   std::optional<PlanChart> Chart() const override { return BuildFrenchChart(plan_); }
+  void PageStarts(std::int16_t k) override {
+    page_start_ = k;
+    page_state_ = state_;
+  }
+  std::vector<std::string> FirstRowWorking() const override {
+    FrenchState state = page_state_;
+    return FrenchRowWorking(plan_, page_start_, page_state_, ScheduleRow(plan_, state));
+  }
 
  private:
   const FrenchPlan& plan_;
   FrenchState state_;
+  std::int16_t page_start_ = 1;
+  FrenchState page_state_;
 };
 
 }  // namespace
@@ -122,7 +133,8 @@ FrenchState ScheduleRewind(const FrenchPlan& plan, std::int16_t k) {
 PlanRow ScheduleRow(const FrenchPlan& plan, FrenchState& state) {
   PlanRow row;
   row.payment = plan.payment;
-  row.principal = plan.payment * DiscountPower(plan, state.exponent);
+  row.discount_power = DiscountPower(plan, state.exponent);
+  row.principal = plan.payment * row.discount_power;
   row.interest = plan.payment - row.principal;
   state.debt = state.debt - row.principal;
   row.debt = std::fabs(state.debt);
@@ -169,7 +181,9 @@ void FrenchPlanScreen(shell::Session& session, PlanParameters& parameters, Frenc
     SchedulePager(console, Plan::French, plan.payments, rows);
   } while (PlanEndActions(
                session, Plan::French, [&session, &plan] { WriteListingAF(session.files, plan); },
-               [&plan] { return BuildFrenchChart(plan); }) == shell::ActionChoice::Repeat);
+               [&plan] { return BuildFrenchChart(plan); },
+               [&parameters, &plan] { return FrenchPlanWorking(parameters, plan); }) ==
+           shell::ActionChoice::Repeat);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "amortization/plan_chart.hpp"
+#include "amortization/plan_working.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
 
@@ -55,16 +56,27 @@ class ItalianRows : public ScheduleRows {
     return FormatItalianRow(k, ScheduleRow(plan_, state_));
   }
   std::optional<PlanChart> Chart() const override { return BuildItalianChart(plan_); }
+  void PageStarts(std::int16_t k) override {
+    page_start_ = k;
+    page_state_ = state_;
+  }
+  std::vector<std::string> FirstRowWorking() const override {
+    ItalianState state = page_state_;
+    return ItalianRowWorking(plan_, page_start_, page_state_, ScheduleRow(plan_, state));
+  }
 
  private:
   const ItalianPlan& plan_;
   ItalianState state_;
+  std::int16_t page_start_ = 1;
+  ItalianState page_state_;
 };
 
 }  // namespace
 
 ItalianPlan ComputeItalianPlan(Extended capital, std::int16_t payments, Extended rate_percent) {
-  return ItalianPlan{capital, payments, rate_percent, rate_percent / 100.0L};
+  return ItalianPlan{capital, payments, rate_percent, rate_percent / 100.0L,
+                     capital / static_cast<Extended>(payments)};
 }
 
 ItalianState ScheduleStart(const ItalianPlan& plan) {
@@ -72,13 +84,12 @@ ItalianState ScheduleStart(const ItalianPlan& plan) {
 }
 
 ItalianState ScheduleRewind(const ItalianPlan& plan, const ItalianState& state) {
-  const Extended share = plan.capital / static_cast<Extended>(plan.payments);
-  return ItalianState{state.debt + kRowsBack * share};
+  return ItalianState{state.debt + kRowsBack * plan.principal_share};
 }
 
 PlanRow ScheduleRow(const ItalianPlan& plan, ItalianState& state) {
   PlanRow row;
-  row.principal = plan.capital / static_cast<Extended>(plan.payments);
+  row.principal = plan.principal_share;
   row.interest = plan.rate * state.debt;
   row.payment = row.principal + row.interest;
   state.debt = state.debt - row.principal;
@@ -120,7 +131,9 @@ void ItalianPlanScreen(shell::Session& session, PlanParameters& parameters, Ital
     SchedulePager(console, Plan::Italian, plan.payments, rows);
   } while (PlanEndActions(
                session, Plan::Italian, [&session, &plan] { WriteListingAI(session.files, plan); },
-               [&plan] { return BuildItalianChart(plan); }) == shell::ActionChoice::Repeat);
+               [&plan] { return BuildItalianChart(plan); },
+               [&parameters, &plan] { return ItalianPlanWorking(parameters, plan); }) ==
+           shell::ActionChoice::Repeat);
 }
 
 namespace {

@@ -12,10 +12,11 @@ namespace quorva::amortization {
 
 // The values of an Italian plan: no power, no Real6.
 struct ItalianPlan {
-  Extended capital = 0.0L;       // A
-  std::int16_t payments = 0;     // n
-  Extended rate_percent = 0.0L;  // i%
-  Extended rate = 0.0L;          // i
+  Extended capital = 0.0L;          // A
+  std::int16_t payments = 0;        // n
+  Extended rate_percent = 0.0L;     // i%
+  Extended rate = 0.0L;             // i
+  Extended principal_share = 0.0L;  // QK = A / n, the same in every row
 };
 
 ItalianPlan ComputeItalianPlan(Extended capital, std::int16_t payments, Extended rate_percent);

@@ -5,7 +5,9 @@
 
 #include "amortization/french_plan.hpp"
 #include "amortization/italian_plan.hpp"
+#include "amortization/plan_help.hpp"
 #include "shell/entry.hpp"
+#include "shell/help.hpp"
 #include "shell/problem_screen.hpp"
 
 namespace quorva::amortization {
@@ -66,24 +68,26 @@ bool AskNominal(console::Console& console, const DialogueTexts& texts, PlanParam
   console.WriteLn();
 
   console.Write("  Quante volte è riscuotibile annualmente? (intero, max. 365):  ");
-  const auto periods_per_year = shell::AskCount(console, kMaxPeriodsPerYear);
+  const auto periods_per_year =
+      shell::AskCount(console, kMaxPeriodsPerYear, PeriodsPerYearMeaning());
   if (!periods_per_year) return false;
   values.periods_per_year = *periods_per_year;
 
   console.Write(texts.nominal_payments_prompt);
-  const auto payments = shell::AskCount(console, kMaxPayments);
+  const auto payments = shell::AskCount(console, kMaxPayments, PaymentsMeaning());
   if (!payments) return false;
   values.payments = *payments;
 
   if (texts.empty_line_before_nominal_rate) console.WriteLn();
   console.WriteLn("  Quale è il tasso NOMINALE percentuale annuo? ");
   console.Write(kRatePrompt);
-  const auto nominal = shell::AskReal(console, kMaxRatePercent);
+  const auto nominal = shell::AskReal(console, kMaxRatePercent, NominalRateMeaning());
   if (!nominal) return false;
   values.nominal_rate_percent = *nominal;
 
   values.rate_percent =
       values.nominal_rate_percent / static_cast<Extended>(values.periods_per_year);
+  values.nominal_rate = true;
   return true;
 }
 
@@ -102,16 +106,17 @@ bool AskEffective(console::Console& console, const DialogueTexts& texts, PlanPar
   }
 
   console.Write("  Inserire la durata in periodi (intero, max. 1200):  ");
-  const auto payments = shell::AskCount(console, kMaxPayments);
+  const auto payments = shell::AskCount(console, kMaxPayments, PaymentsMeaning());
   if (!payments) return false;
   values.payments = *payments;
 
   if (texts.empty_line_before_effective_rate) console.WriteLn();
   console.WriteLn(texts.effective_rate_line);
   console.Write(kRatePrompt);
-  const auto rate = shell::AskReal(console, kMaxRatePercent);
+  const auto rate = shell::AskReal(console, kMaxRatePercent, PeriodicRateMeaning());
   if (!rate) return false;
   values.rate_percent = *rate;
+  values.nominal_rate = false;
   return true;
 }
 
@@ -121,7 +126,7 @@ bool AskParameters(console::Console& console, const shell::Title& title, const D
   shell::WriteTitle(console, title);
 
   console.Write("  Inserire il capitale (max. 1'000'000):  ");
-  const auto capital = shell::AskReal(console, kMaxCapital);
+  const auto capital = shell::AskReal(console, kMaxCapital, CapitalMeaning());
   if (!capital) return false;
   values.capital = *capital;
 
@@ -130,7 +135,10 @@ bool AskParameters(console::Console& console, const shell::Title& title, const D
   console.WriteLn("        Altrimenti premere un tasto qualsiasi");
   console.WriteLn();
   console.WriteLn();
-  const bool nominal = console::UpperAscii(console.ReadKey()) == 'N';
+  const bool nominal = [&console] {
+    const shell::HelpScope help(console, RateKindHelp);
+    return console::UpperAscii(console.ReadKey()) == 'N';
+  }();
 
   if (!(nominal ? AskNominal(console, texts, values) : AskEffective(console, texts, values))) {
     return false;
@@ -138,7 +146,7 @@ bool AskParameters(console::Console& console, const shell::Title& title, const D
   // A rate too small for the discount factor to differ from 1 in Real6 leaves the French
   // payments without a value: refused like any other value out of range.
   if (texts.payments_need_discount && !FrenchPaymentsHaveValue(values.rate_percent)) {
-    shell::InputError(console, kRateTooSmallMessage);
+    shell::InputError(console, kRateTooSmallMessage, {std::nullopt, kRateTooSmallReason});
     return false;
   }
   return true;

@@ -22,6 +22,7 @@ struct PlanParameters {
   std::int16_t periods_per_year = 0;     // m (nominal path only)
   Extended nominal_rate_percent = 0.0L;  // j% (nominal path only)
   Extended rate_percent = 0.0L;          // i%, periodic effective
+  bool nominal_rate = false;             // i% came from j% / m
 };
 
 // The message shown when the French plan's payments would have no value (the discount factor

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "amortization/plan_chart_screen.hpp"
+#include "amortization/plan_help.hpp"
+#include "shell/help.hpp"
 
 namespace quorva::amortization {
 namespace {
@@ -88,6 +90,9 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments,
     if (shown == kRowsPerPage || k == payments + 1) {
       shown = 0;
       ShowFooter(console, Footer(texts, k, payments));
+      const shell::HelpScope help(console, [plan, &rows, &k, payments] {
+        return ScheduleHelp(plan, rows.FirstRowWorking(), k > payments);
+      });
       for (;;) {
         const console::Key key = console.ReadKey();
         if (key == console::kF2) {
@@ -120,6 +125,7 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments,
       if (k <= payments) console.ClrScr();
     }
     if (k <= payments) {
+      if (shown == 0) rows.PageStarts(static_cast<std::int16_t>(k));
       console.TextColor(kRowColour);
       console.WriteLn(rows.Row(static_cast<std::int16_t>(k)));
       ++shown;
@@ -131,7 +137,8 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments,
 
 shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
                                    std::function<void()> write_listing,
-                                   const std::function<PlanChart()>& chart) {
+                                   const std::function<PlanChart()>& chart,
+                                   shell::WorkingSource working) {
   const PagerTexts& texts = TextsOf(plan);
   console::Console& console = session.console;
   console.screen().Window(1, 1, console::kColumns, console::kRows);
@@ -148,11 +155,15 @@ shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
   const shell::OutputTarget target{std::move(write_listing),
                                    [&files] { return files.PrintListing(); },
                                    [&files] { return files.SaveListing(); }};
-  return shell::ActionKeyLoop(session, target, [&console, &chart](console::Key key) {
-    if (key != console::kF2) return false;
-    ShowPlanChart(console, chart());
-    return true;
-  });
+  auto help = [plan, working = std::move(working)] {
+    return PlanEndHelp(plan, working ? std::optional<shell::Working>(working()) : std::nullopt);
+  };
+  return shell::ActionKeyLoop(session, target, std::move(help),
+                              [&console, &chart](console::Key key) {
+                                if (key != console::kF2) return false;
+                                ShowPlanChart(console, chart());
+                                return true;
+                              });
 }
 
 }  // namespace quorva::amortization

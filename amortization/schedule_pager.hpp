@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "amortization/plan_chart.hpp"
 #include "amortization/plan_parameters.hpp"
@@ -26,6 +27,10 @@ class ScheduleRows {
   virtual std::string Row(std::int16_t k) = 0;
   // The whole plan as a chart, from rows of its own; none where the plan has no chart.
   virtual std::optional<PlanChart> Chart() const { return std::nullopt; }
+  // Row k is about to open a page: a plan keeps what it needs to tell how that row is formed.
+  virtual void PageStarts(std::int16_t /*k*/) {}
+  // For the help: how the first row of the page on the screen is formed, with its numbers.
+  virtual std::vector<std::string> FirstRowWorking() const { return {}; }
 };
 
 // The schedule below the header, in the window of rows 8 to 25, 15 rows a page: "+" or Enter
@@ -36,9 +41,11 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments, 
 
 // The action line on row 24: "S" prints the plan, "F" appends it to listato.txt (both after
 // rewriting the listing file with `write_listing`), F2 shows the chart that `chart` builds
-// and then the action line again, "M" is Back, any other key Repeat.
+// and then the action line again, "M" is Back, any other key Repeat. The help shows the working
+// of the plan's payments, when given, and the keys.
 shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
                                    std::function<void()> write_listing,
-                                   const std::function<PlanChart()>& chart);
+                                   const std::function<PlanChart()>& chart,
+                                   shell::WorkingSource working = {});
 
 }  // namespace quorva::amortization

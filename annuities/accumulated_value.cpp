@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "annuities/annuity_factor.hpp"
+#include "annuities/annuity_help_texts.hpp"
 #include "numeric/power.hpp"
 
 namespace quorva::annuities {
@@ -24,7 +25,10 @@ shell::Outcome SolveAccumulatedValue(const std::vector<Extended>& values) {
   if (!(s > 0.0L)) return shell::Refusal{kRateTooSmallMessage};
   return shell::Solution{
       {values[0] * s},
-      {{"i = i% / 100", i}, {"(1 + i)^n, Real6", growth}, {"s = ((1 + i)^n - 1) / i", s}}};
+      {{"i = i% / 100", i},
+       {"(1 + i)^n, Real6", growth},
+       {"senza l'arrotondamento a 6 byte, (1 + i)^n", numeric::PowerUnrounded(1.0L + i, payments)},
+       {"s = ((1 + i)^n - 1) / i", s}}};
 }
 
 }  // namespace
@@ -57,7 +61,7 @@ const shell::Problem& ProblemRS() {
                .meaning = "il numero delle rate"},
           },
       .results = {{"Σ", "il montante della rendita alla fine dell'ultimo periodo",
-                   "Σ = RP * ((1 + i)^n - 1) / i"}},
+                   "Σ = RP * s, s = ((1 + i)^n - 1) / i"}},
       .compute = &SolveAccumulatedValue,
       .rows =
           {
@@ -82,6 +86,7 @@ const shell::Problem& ProblemRS() {
               {},
           },
       .actions = shell::ActionLines{4},
+      .reasons = {{kRateTooSmallMessage, kRateTooSmallReason}},
   };
   return problem;
 }

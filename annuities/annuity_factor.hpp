@@ -18,4 +18,13 @@ inline constexpr std::string_view kRateTooSmallMessage =
 // each period; v^n through Real6. Needs i > 0 and n >= 1; 0 when v rounds to 1 in Real6.
 Extended AnnuityFactor(Extended i, std::int16_t n);
 
+// The same with the values on the way, for the working shown by the help.
+struct AnnuityFactorSteps {
+  Extended v = 0.0L;             // 1 / (i + 1)
+  Extended vn = 0.0L;            // v^n through Real6
+  Extended vn_unrounded = 0.0L;  // v^n without the Real6 rounding, to compare
+  Extended a = 0.0L;             // (1 - v^n) / i
+};
+AnnuityFactorSteps AnnuityFactorWorking(Extended i, std::int16_t n);
+
 }  // namespace quorva::annuities

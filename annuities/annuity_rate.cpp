@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "annuities/annuity_help_texts.hpp"
 #include "annuities/annuity_problems.hpp"
 #include "annuities/rate_search.hpp"
 #include "console/console.hpp"
@@ -26,12 +27,20 @@ constexpr std::string_view kAnnualRateTooLargeMessage =
 
 }  // namespace
 
-std::optional<Extended> EffectiveAnnualRatePercent(Extended periodic_rate,
-                                                   std::int16_t payments_per_year) {
+std::optional<AnnualRateSteps> EffectiveAnnualRateWorking(Extended periodic_rate,
+                                                          std::int16_t payments_per_year) {
   const auto growth = numeric::PowerIntExtended(1.0L + periodic_rate, payments_per_year);
   if (!growth) return std::nullopt;
   const Extended annual = *growth - 1.0L;
-  return annual * 100.0L;
+  return AnnualRateSteps{*growth, numeric::PowerUnrounded(1.0L + periodic_rate, payments_per_year),
+                         annual * 100.0L};
+}
+
+std::optional<Extended> EffectiveAnnualRatePercent(Extended periodic_rate,
+                                                   std::int16_t payments_per_year) {
+  const auto steps = EffectiveAnnualRateWorking(periodic_rate, payments_per_year);
+  if (!steps) return std::nullopt;
+  return steps->percent;
 }
 
 namespace {
@@ -50,13 +59,23 @@ shell::Outcome SolveAnnuityRate(const std::vector<Extended>& values) {
   if (auto refusal = RefuseSearch(values)) return *refusal;
   const Extended target = values[0] / values[1];
   const RateSearch search = TraceRateSearch(target, static_cast<std::int16_t>(values[2]));
-  const auto annual = EffectiveAnnualRatePercent(search.rate, static_cast<std::int16_t>(values[3]));
+  const auto annual = EffectiveAnnualRateWorking(search.rate, static_cast<std::int16_t>(values[3]));
   if (!annual) return shell::Refusal{kAnnualRateTooLargeMessage};
   return shell::Solution{
-      {*annual},
+      {annual->percent},
       {{"A / RP", target},
-       {"i, tasso periodico", search.rate},
-       {"fattori calcolati nella ricerca", static_cast<Extended>(search.evaluations)}}};
+       {"i dopo i passi da 0.01", search.pass_ends[0]},
+       {"i dopo i passi da 0.0001", search.pass_ends[1]},
+       {"i dopo i passi da 0.000001", search.pass_ends[2]},
+       {"i dopo i passi da 0.00000001", search.pass_ends[3]},
+       {"i dopo i passi da 0.0000000001", search.pass_ends[4]},
+       {"ultimo passo", search.last_step},
+       {"ultimo intervallo, estremo sinistro", search.previous},
+       {"i = estremo destro dell'intervallo", search.rate},
+       {"a = (1 - v^n) / i, non sopra A / RP", search.factor},
+       {"fattori calcolati nella ricerca", static_cast<Extended>(search.evaluations)},
+       {"(1 + i)^k, Real6", annual->growth},
+       {"senza l'arrotondamento a 6 byte, (1 + i)^k", annual->unrounded}}};
 }
 
 // The search with "STO PENSANDO" blinking meanwhile, once the values pass the checks before
@@ -137,6 +156,9 @@ const shell::Problem& ProblemRI() {
           },
       .actions = shell::ActionLines{2},
       .hooks = {.solve = &SearchOnScreen},
+      .reasons = {{kPaymentsTooSmallMessage, kPaymentsTooSmallReason},
+                  {kPaymentTooLargeMessage, kPaymentTooLargeReason},
+                  {kAnnualRateTooLargeMessage, kAnnualRateTooLargeReason}},
   };
   return problem;
 }

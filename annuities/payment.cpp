@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "annuities/annuity_factor.hpp"
+#include "annuities/annuity_help_texts.hpp"
 
 namespace quorva::annuities {
 namespace {
@@ -16,11 +17,17 @@ constexpr std::int16_t kMaxPayments = 600;
 shell::Outcome SolvePayment(const std::vector<Extended>& values) {
   const auto payments = static_cast<std::int16_t>(values[2]);
   const Extended i = values[1] / 100.0L;
-  const Extended a = AnnuityFactor(i, payments);
+  const AnnuityFactorSteps factor = AnnuityFactorWorking(i, payments);
+  const Extended a = factor.a;
   if (!(a > 0.0L)) return shell::Refusal{kRateTooSmallMessage};
   const Extended rp = values[0] / a;
   const Extended ra = rp / (1.0L + i);
-  return shell::Solution{{rp, ra}, {{"i = i% / 100", i}, {"a = (1 - v^n) / i", a}}};
+  return shell::Solution{{rp, ra},
+                         {{"i = i% / 100", i},
+                          {"v = 1 / (1 + i)", factor.v},
+                          {"v^n, Real6", factor.vn},
+                          {"senza l'arrotondamento a 6 byte, v^n", factor.vn_unrounded},
+                          {"a = (1 - v^n) / i", a}}};
 }
 
 // The rows follow one empty line written while the cursor still shows.
@@ -60,7 +67,7 @@ const shell::Problem& ProblemRR() {
       .results =
           {
               {"RP", "la rata posticipata, pagata alla fine di ogni periodo",
-               "RP = A * i / (1 - v^n), v = 1 / (1 + i)"},
+               "RP = A / a, a = (1 - v^n) / i, v = 1 / (1 + i)"},
               {"RA", "la rata anticipata, pagata all'inizio di ogni periodo", "RA = RP / (1 + i)"},
           },
       .compute = &SolvePayment,
@@ -91,6 +98,7 @@ const shell::Problem& ProblemRR() {
       // Three empty lines before the actions; the last one is not ended.
       .actions = shell::ActionLines{3, true, false},
       .hooks = {.before_rows = &EmptyLineBeforeRows},
+      .reasons = {{kRateTooSmallMessage, kRateTooSmallReason}},
   };
   return problem;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "annuities/annuity_help_texts.hpp"
 #include "annuities/annuity_problems.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
@@ -21,6 +22,7 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
   const Extended q = (present_value * i) / payment;
   const Extended d = 1.0L - q;
   const Extended growth_log = std::log(1.0L + i);
+  out.rate = i;
   out.remaining = d;
   out.growth_log = growth_log;
   if (d < 0.0L) {
@@ -43,6 +45,7 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
   out.whole = std::trunc(out.count);
 
   const Extended v = 1.0L / (i + 1.0L);
+  out.discount = v;
   const auto vn = numeric::PowerFracExtended(v, out.whole, 1.0L);
   const auto growth_n = numeric::PowerFracExtended(1.0L + i, out.whole, 1.0L);
   const auto growth_n1 = numeric::PowerFracExtended(1.0L + i, out.whole + 1.0L, 1.0L);
@@ -53,6 +56,9 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
   out.covered = payment * ((1.0L - *vn) / i);
   out.residual = present_value - out.covered;
   const Extended residual = out.residual;
+  out.discount_n = *vn;
+  out.growth_n = *growth_n;
+  out.growth_n1 = *growth_n1;
   out.increase = *growth_n * residual;
   out.extra = *growth_n1 * residual;
   if (!std::isfinite(out.count) || !std::isfinite(residual) || !std::isfinite(out.increase) ||
@@ -94,11 +100,15 @@ shell::Outcome SolvePaymentCount(const std::vector<Extended>& values) {
   const PaymentCount r = ComputePaymentCount(values[0], values[1], values[2]);
   if (r.fault != PaymentCountFault::kNone) return shell::Refusal{RefusalMessage(r.fault)};
   return shell::Solution{{r.count, r.whole, r.increase, r.whole + 1.0L, r.extra},
-                         {{"i = i% / 100", values[1] / 100.0L},
+                         {{"i = i% / 100", r.rate},
                           {"d = 1 - A * i / RP", r.remaining},
                           {"Ln(1 + i)", r.growth_log},
+                          {"v = 1 / (1 + i)", r.discount},
+                          {"v^N, Real6", r.discount_n},
                           {"P = RP * (1 - v^N) / i", r.covered},
-                          {"A - P", r.residual}}};
+                          {"A - P", r.residual},
+                          {"(1 + i)^N, Real6", r.growth_n},
+                          {"(1 + i)^(N + 1), Real6", r.growth_n1}}};
 }
 
 // The bound of the payment, the interest on A for one period, stands in its prompt.
@@ -185,6 +195,11 @@ const shell::Problem& ProblemRN() {
           },
       // The screen is full: the last action line stands on row 25 and must not scroll it.
       .actions = shell::ActionLines{3, true, false},
+      .reasons = {{kNotAboveZeroMessage, kNotAboveZeroReason},
+                  {kBelowInterestMessage, kBelowInterestReason},
+                  {kPerpetuityMessage, kPerpetuityReason},
+                  {kCountRateTooSmallMessage, kRateTooSmallReason},
+                  {kCountTooLargeMessage, kCountTooLargeReason}},
   };
   return problem;
 }

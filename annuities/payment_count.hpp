@@ -20,12 +20,17 @@ struct PaymentCount {
   Extended whole = 0.0L;     // N
   Extended increase = 0.0L;  // Y
   Extended extra = 0.0L;     // Z
-  // The working: d = 1 - A * i / RP, Ln(1 + i), P = RP * (1 - v^N) / i covered by the N
-  // payments, and A - P, what is left to settle.
+  // The working: i, d = 1 - A * i / RP, Ln(1 + i), v^N, P = RP * (1 - v^N) / i covered by
+  // the N payments, A - P, what is left to settle, and the powers that carry it forward.
+  Extended rate = 0.0L;  // i
   Extended remaining = 0.0L;
   Extended growth_log = 0.0L;
+  Extended discount = 0.0L;    // v = 1 / (1 + i)
+  Extended discount_n = 0.0L;  // v^N, Real6
   Extended covered = 0.0L;
   Extended residual = 0.0L;
+  Extended growth_n = 0.0L;   // (1 + i)^N, Real6
+  Extended growth_n1 = 0.0L;  // (1 + i)^(N + 1), Real6
 };
 
 // The interest on A for one period, (A * i%) / 100: the payment must be above it.

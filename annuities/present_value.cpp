@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "annuities/annuity_factor.hpp"
+#include "annuities/annuity_help_texts.hpp"
 
 namespace quorva::annuities {
 namespace {
@@ -16,10 +17,16 @@ constexpr std::int16_t kMaxPayments = 600;
 shell::Outcome SolvePresentValue(const std::vector<Extended>& values) {
   const auto payments = static_cast<std::int16_t>(values[2]);
   const Extended i = values[1] / 100.0L;
-  const Extended a = AnnuityFactor(i, payments);
+  const AnnuityFactorSteps factor = AnnuityFactorWorking(i, payments);
+  const Extended a = factor.a;
   // A factor of 0 would show a present value of 0 for any payment.
   if (!(a > 0.0L)) return shell::Refusal{kRateTooSmallMessage};
-  return shell::Solution{{values[0] * a}, {{"i = i% / 100", i}, {"a = (1 - v^n) / i", a}}};
+  return shell::Solution{{values[0] * a},
+                         {{"i = i% / 100", i},
+                          {"v = 1 / (1 + i)", factor.v},
+                          {"v^n, Real6", factor.vn},
+                          {"senza l'arrotondamento a 6 byte, v^n", factor.vn_unrounded},
+                          {"a = (1 - v^n) / i", a}}};
 }
 
 }  // namespace
@@ -52,7 +59,7 @@ const shell::Problem& ProblemRA() {
                .meaning = "il numero delle rate"},
           },
       .results = {{"A", "il valore attuale della rendita all'inizio del primo periodo",
-                   "A = RP * (1 - v^n) / i, v = 1 / (1 + i)"}},
+                   "A = RP * a, a = (1 - v^n) / i, v = 1 / (1 + i)"}},
       .compute = &SolvePresentValue,
       .rows =
           {
@@ -77,6 +84,7 @@ const shell::Problem& ProblemRA() {
               {},
           },
       .actions = shell::ActionLines{3},
+      .reasons = {{kRateTooSmallMessage, kRateTooSmallReason}},
   };
   return problem;
 }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr Extended kSteps[] = {0.01L, 0.0001L, 0.000001L, 0.00000001L, 0.0000000001L};
 constexpr std::size_t kStepCount = sizeof kSteps / sizeof kSteps[0];
+static_assert(kStepCount == kRateSearchPasses);
 
 }  // namespace
 
@@ -19,12 +20,15 @@ RateSearch TraceRateSearch(Extended target, std::int16_t payments) {
     for (;;) {
       i = i + h;
       ++search.evaluations;
-      if (!(target < AnnuityFactor(i, payments))) break;
+      search.factor = AnnuityFactor(i, payments);
+      if (!(target < search.factor)) break;
       search.previous = i;
     }
     // Back to the last point where the factor was above the target, except after the finest
     // pass.
     if (pass + 1 < kStepCount) i = i - h;
+    search.pass_ends[pass] = i;
+    search.last_step = h;
   }
   search.rate = i;
   return search;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "numeric/real6.hpp"
@@ -14,10 +15,15 @@ using numeric::Extended;
 inline constexpr Extended kMaxPaymentRatio = 1000.0L;
 
 // The outcome of the stepped search with what shows how it ended.
+inline constexpr std::size_t kRateSearchPasses = 5;
+
 struct RateSearch {
   Extended rate = 0.0L;       // the final i
   Extended previous = 0.0L;   // the point before it in the last pass, or where that pass began
   long long evaluations = 0;  // annuity factors computed
+  std::array<Extended, kRateSearchPasses> pass_ends{};  // i after each pass (and its step back)
+  Extended last_step = 0.0L;                            // the step of the last pass
+  Extended factor = 0.0L;  // the annuity factor at the final i, not above the target
 };
 
 // The periodic rate at which the annuity factor of n payments falls to the target A / RP:

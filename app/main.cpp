@@ -19,6 +19,10 @@ constexpr const char* kUsage =
     "italiani. I risultati si stampano con lp o si aggiungono a uscita.txt e\n"
     "listato.txt nella cartella corrente (code page 437, righe CR LF).\n"
     "\n"
+    "Aiuto: F1 in ogni momento (F3 dove il terminale tiene F1 per sé): che cosa\n"
+    "chiede la schermata, che cosa si può scrivere e, a un risultato, il calcolo\n"
+    "svolto con tutti i valori intermedi. Un tasto qualsiasi lo chiude.\n"
+    "\n"
     "Ambiente: TEMP, prefisso dei file temporanei stampa.tmp e listato.tmp, usato\n"
     "così com'è (senza separatore aggiunto).\n";
 

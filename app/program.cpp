@@ -5,6 +5,8 @@
 #include "amortization/amortization_menu.hpp"
 #include "annuities/annuity_menu.hpp"
 #include "compound/compound_menu.hpp"
+#include "shell/help.hpp"
+#include "shell/help_general.hpp"
 #include "shell/menu_loops.hpp"
 #include "shell/splash.hpp"
 
@@ -35,6 +37,8 @@ void RunProgram(shell::Session& session) {
       annuities::AnnuityMenuEntries(values.problems),
       amortization::AmortizationMenuEntries(values.plans),
   };
+  // Every wait that has no help of its own shows how the program is used.
+  const shell::HelpScope help(session.console, shell::UsageHelp);
   session.console.screen().TextBackground(0);
   shell::SplashScreen(session.console);
   shell::MainLoop(session, menus);

@@ -17,7 +17,11 @@ shell::Outcome SolveAnnualRates(const std::vector<Extended>& values) {
   const Extended i = values[1] / 100.0L;
   const Extended m = values[0];
   // The nominal rate comes from the typed percentage, not through i.
-  return shell::Solution{{EffectiveRatePercent(i, periods), m * values[1]}, {{"i = i% / 100", i}}};
+  const EffectiveRateSteps effective = EffectiveRateWorking(i, periods);
+  return shell::Solution{{effective.percent, m * values[1]},
+                         {{"i = i% / 100", i},
+                          {"(1 + i)^m, Real6", effective.power},
+                          {"senza l'arrotondamento a 6 byte, (1 + i)^m", effective.unrounded}}};
 }
 
 }  // namespace

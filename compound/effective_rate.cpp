@@ -16,8 +16,12 @@ shell::Outcome SolveEffectiveRate(const std::vector<Extended>& values) {
   const auto periods = static_cast<std::int16_t>(values[1]);
   const Extended j = values[0] / 100.0L;
   const Extended i = j / values[1];
-  return shell::Solution{{EffectiveRatePercent(i, periods)},
-                         {{"j = j% / 100", j}, {"i = j / m", i}}};
+  const EffectiveRateSteps effective = EffectiveRateWorking(i, periods);
+  return shell::Solution{{effective.percent},
+                         {{"j = j% / 100", j},
+                          {"i = j / m", i},
+                          {"(1 + i)^m, Real6", effective.power},
+                          {"senza l'arrotondamento a 6 byte, (1 + i)^m", effective.unrounded}}};
 }
 
 }  // namespace

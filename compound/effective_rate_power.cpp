@@ -4,11 +4,15 @@
 
 namespace quorva::compound {
 
-numeric::Extended EffectiveRatePercent(numeric::Extended periodic_rate, std::int16_t periods) {
+EffectiveRateSteps EffectiveRateWorking(numeric::Extended periodic_rate, std::int16_t periods) {
   const numeric::Extended base = 1.0L + periodic_rate;
   const numeric::Extended power = numeric::PowerIntExtended(base, periods).value();
   const numeric::Extended effective = power - 1.0L;
-  return effective * 100.0L;
+  return {power, numeric::PowerUnrounded(base, periods), effective * 100.0L};
+}
+
+numeric::Extended EffectiveRatePercent(numeric::Extended periodic_rate, std::int16_t periods) {
+  return EffectiveRateWorking(periodic_rate, periods).percent;
 }
 
 }  // namespace quorva::compound

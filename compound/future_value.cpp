@@ -21,8 +21,12 @@ shell::Outcome SolveFutureValue(const std::vector<Extended>& values) {
   // Within the screen's limits the power stays below 1.4^250, well inside the Real6 range.
   const Extended factor = numeric::PowerIntExtended(growth, periods).value();
   const Extended montante = factor * principal;
-  return shell::Solution{{montante},
-                         {{"i = i% / 100", i}, {"1 + i", growth}, {"(1 + i)^n, Real6", factor}}};
+  return shell::Solution{
+      {montante},
+      {{"i = i% / 100", i},
+       {"1 + i", growth},
+       {"(1 + i)^n, Real6", factor},
+       {"senza l'arrotondamento a 6 byte, (1 + i)^n", numeric::PowerUnrounded(growth, periods)}}};
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "compound/compound_help_texts.hpp"
+
 namespace quorva::compound {
 namespace {
 
@@ -82,6 +84,8 @@ const shell::Problem& ProblemSI() {
           },
       .actions = shell::ActionLines{6},
       .hooks = {.before_rows = &EmptyLineBeforeRows},
+      .reasons = {{kRatioOutOfRangeMessage, kRatioOutOfRangeReason},
+                  {kRateOutOfRangeMessage, kRateOutOfRangeReason}},
   };
   return problem;
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "compound/compound_help_texts.hpp"
+
 namespace quorva::compound {
 namespace {
 
@@ -80,6 +82,7 @@ const shell::Problem& ProblemSN() {
               {},
           },
       .actions = shell::ActionLines{3, false},
+      .reasons = {{kRateTooSmallMessage, kRateTooSmallForPeriodsReason}},
   };
   return problem;
 }

@@ -20,7 +20,10 @@ shell::Outcome SolvePeriodicRate(const std::vector<Extended>& values) {
   const Extended i = root - 1.0L;
   const Extended periodic_rate_percent = i * 100.0L;
   return shell::Solution{{periodic_rate_percent, m * periodic_rate_percent},
-                         {{"I = I% / 100", effective}, {"(1 + I)^(1/m), Real6", root}}};
+                         {{"I = I% / 100", effective},
+                          {"(1 + I)^(1/m), Real6", root},
+                          {"senza l'arrotondamento a 6 byte, (1 + I)^(1/m)",
+                           numeric::PowerUnrounded(1.0L + effective, 1.0L / m)}}};
 }
 
 }  // namespace

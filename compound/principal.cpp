@@ -19,8 +19,12 @@ shell::Outcome SolvePrincipal(const std::vector<Extended>& values) {
   const Extended growth = 1.0L + i;
   // Within the screen's limits the power stays below 1.5^200, inside the Real6 range.
   const Extended factor = numeric::PowerIntExtended(growth, periods).value();
-  return shell::Solution{{values[0] / factor},
-                         {{"i = i% / 100", i}, {"1 + i", growth}, {"(1 + i)^n, Real6", factor}}};
+  return shell::Solution{
+      {values[0] / factor},
+      {{"i = i% / 100", i},
+       {"1 + i", growth},
+       {"(1 + i)^n, Real6", factor},
+       {"senza l'arrotondamento a 6 byte, (1 + i)^n", numeric::PowerUnrounded(growth, periods)}}};
 }
 
 }  // namespace

@@ -1,6 +1,43 @@
 #include "console/console.hpp"
 
+#include <utility>
+
 namespace quorva::console {
+namespace {
+
+// Puts the handler back when the help ends, also when a signal or the end of a script ends it.
+class HelpRun {
+ public:
+  explicit HelpRun(Console::HelpHandler& slot)
+      : slot_(slot), handler_(std::exchange(slot, nullptr)) {}
+  ~HelpRun() { slot_ = std::move(handler_); }
+  HelpRun(const HelpRun&) = delete;
+  HelpRun& operator=(const HelpRun&) = delete;
+  const Console::HelpHandler& handler() const { return handler_; }
+
+ private:
+  Console::HelpHandler& slot_;
+  Console::HelpHandler handler_;
+};
+
+}  // namespace
+
+Key Console::ReadKey() {
+  for (;;) {
+    const Key key = backend_.WaitKey(screen_);
+    if (!IsHelpKey(key) || !help_) return key;
+    // While the help runs its own key reads get every key, help keys included. The screen
+    // comes back when the help is left; a run that ends inside it keeps the help page.
+    const HelpRun run(help_);
+    const Screen saved = screen_;
+    run.handler()(*this);
+    screen_ = saved;
+  }
+}
+
+Console::HelpHandler Console::SetHelpHandler(HelpHandler handler) {
+  return std::exchange(help_, std::move(handler));
+}
 
 std::string Console::ReadLine() {
   std::u32string line;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "console/backend.hpp"
@@ -16,7 +17,9 @@ class Console {
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
 
-  Key ReadKey() { return backend_.WaitKey(screen_); }
+  // Waits for one key. F1 or F3 runs the help handler instead, if one is set, and the wait goes
+  // on afterwards with the screen exactly as it was; the keys read by the help are its own.
+  Key ReadKey();
   // Reads one typed line with echo: Backspace removes the last character, Esc the whole line,
   // Enter ends it and moves to column 1 of the next row. Other control keys are ignored and
   // characters beyond the 126th are not accepted. Up and Down bring back the lines typed
@@ -36,12 +39,22 @@ class Console {
 
   static constexpr std::size_t kMaxLineLength = 126;
 
+  // What the help keys show where the program waits now; the shell sets it for each context.
+  // Returns the handler that was set before, to be put back when the context ends.
+  using HelpHandler = std::function<void(Console&)>;
+  HelpHandler SetHelpHandler(HelpHandler handler);
+
  private:
   void ShowInstead(std::u32string& line, std::u32string recalled);
 
   Backend& backend_;
   Screen screen_;
   LineHistory history_;
+  HelpHandler help_;
 };
+
+constexpr bool IsHelpKey(Key key) {
+  return key == kF1 || key == kF3;
+}
 
 }  // namespace quorva::console

@@ -62,6 +62,9 @@ class Screen {
   // Every row joined by '\n', trailing blanks of each row removed.
   std::string Text() const;
 
+  // Every cell, the cursor, the colours and the window.
+  friend bool operator==(const Screen&, const Screen&) = default;
+
  private:
   void NewLine();
   void ShiftUpFrom(int row);

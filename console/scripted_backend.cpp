@@ -16,8 +16,9 @@ void ScriptedBackend::TypeLine(std::string_view utf8_text) {
   Press(kEnter);
 }
 
-Key ScriptedBackend::WaitKey(const Screen&) {
+Key ScriptedBackend::WaitKey(const Screen& screen) {
   ++waits_;
+  if (watcher_) watcher_(screen);
   if (keys_.empty()) throw ScriptExhausted();
   const Key key = keys_.front();
   keys_.pop_front();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/backend.hpp"
@@ -33,12 +35,17 @@ class ScriptedBackend : public Backend {
   void Present(const Screen&) override { ++presents_; }
   void Bell() override { ++bells_; }
 
+  // Called with the screen at every wait, before the key is taken (tests look at what each
+  // wait showed).
+  void WatchWaits(std::function<void(const Screen&)> watcher) { watcher_ = std::move(watcher); }
+
   int bells() const { return bells_; }
   int waits() const { return waits_; }
   std::size_t pending() const { return keys_.size(); }
 
  private:
   std::deque<Key> keys_;
+  std::function<void(const Screen&)> watcher_;
   int bells_ = 0;
   int waits_ = 0;
   int presents_ = 0;

@@ -26,6 +26,10 @@ std::optional<Real6> PowerFrac(Real6 a, Real6 b, Real6 c) {
   return Real6::FromExtended(r);
 }
 
+Extended PowerUnrounded(Extended base, Extended exponent) {
+  return std::pow(base, exponent);
+}
+
 std::optional<Extended> PowerIntExtended(Extended base, std::int16_t n) {
   const std::optional<Real6> b = Real6::FromExtended(base);
   if (!b) return std::nullopt;

@@ -19,4 +19,8 @@ std::optional<Real6> PowerFrac(Real6 a, Real6 b, Real6 c);
 std::optional<Extended> PowerIntExtended(Extended base, std::int16_t n);
 std::optional<Extended> PowerFracExtended(Extended a, Extended b, Extended c);
 
+// base^exponent in extended, without any Real6 rounding: only to show, next to a power the
+// program used, how far the 6-byte rounding took it.
+Extended PowerUnrounded(Extended base, Extended exponent);
+
 }  // namespace quorva::numeric

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/help.hpp"
 #include "shell/number_reader.hpp"
 
 namespace quorva::shell {
@@ -9,7 +10,8 @@ namespace {
 
 constexpr int kInputErrorColour = 11 + console::kBlink;
 
-std::string ReadWord(console::Console& console) {
+std::string ReadWord(console::Console& console, EntryKind kind, const PromptInfo& help) {
+  const HelpScope scope(console, [kind, &help] { return PromptHelp(kind, help); });
   for (;;) {
     const std::string line = console.ReadLine();
     if (auto word = FirstWord(line)) return std::string(*word);
@@ -18,15 +20,16 @@ std::string ReadWord(console::Console& console) {
 
 }  // namespace
 
-std::optional<numeric::Extended> EnterReal(console::Console& console) {
-  return ParseReal(ReadWord(console));
+std::optional<numeric::Extended> EnterReal(console::Console& console, const PromptInfo& help) {
+  return ParseReal(ReadWord(console, EntryKind::Real, help));
 }
 
-std::optional<std::int32_t> EnterCount(console::Console& console) {
-  return ParseWhole(ReadWord(console));
+std::optional<std::int32_t> EnterCount(console::Console& console, const PromptInfo& help) {
+  return ParseWhole(ReadWord(console, EntryKind::Count, help));
 }
 
-void InputError(console::Console& console, std::string_view message) {
+void InputError(console::Console& console, std::string_view message, const RefusalInfo& help) {
+  const HelpScope scope(console, [message, &help] { return MessageHelp(message, help); });
   console.WriteLn();
   console.Write("        ");
   console.TextColor(kInputErrorColour);
@@ -40,16 +43,17 @@ void InputError(console::Console& console, std::string_view message) {
 
 void RangeWarning(console::Console& console, numeric::Extended value, numeric::Extended limit) {
   if (!(value > 0.0L)) {
-    InputError(console, kNotPositiveMessage);
+    InputError(console, kNotPositiveMessage, {limit, {}});
   } else if (value > limit) {
-    InputError(console, kAboveLimitMessage);
+    InputError(console, kAboveLimitMessage, {limit, {}});
   }
 }
 
-std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit) {
-  const auto value = EnterReal(console);
+std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit,
+                                         const ValueMeaning& meaning) {
+  const auto value = EnterReal(console, {limit, meaning});
   if (!value) {
-    InputError(console, kFormatErrorMessage);
+    InputError(console, kFormatErrorMessage, {limit, {}});
     return std::nullopt;
   }
   RangeWarning(console, *value, limit);
@@ -57,10 +61,11 @@ std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Ext
   return value;
 }
 
-std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit) {
-  const auto value = EnterCount(console);
+std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit,
+                                     const ValueMeaning& meaning) {
+  const auto value = EnterCount(console, {limit, meaning});
   if (!value) {
-    InputError(console, kFormatErrorMessage);
+    InputError(console, kFormatErrorMessage, {limit, {}});
     return std::nullopt;
   }
   // The whole 32-bit value is tested, so a count beyond the 16-bit range gets the same

@@ -1,25 +1,29 @@
 #include "shell/menu_loops.hpp"
 
+#include "shell/help.hpp"
 #include "shell/menus.hpp"
 
 namespace quorva::shell {
 namespace {
 
-using ShowMenu = void (*)(console::Console&);
+// Draws the menu and reads one key, in upper case; the help keys show the menu's help.
+console::Key MenuKey(Session& session, const Menu& menu) {
+  DrawMenu(session.console, menu);
+  const HelpScope help(session.console, [&menu] { return MenuHelp(menu); });
+  return console::UpperAscii(session.console.ReadKey());
+}
 
 // Draws the sub-menu, reads a key and runs its choice, until the menu's exit key. A key that
 // is no choice rings the bell and the menu is drawn again.
-void SubMenuLoop(Session& session, ShowMenu show, console::Key exit_key,
-                 const std::vector<MenuEntry>& entries) {
+void SubMenuLoop(Session& session, const Menu& menu, const std::vector<MenuEntry>& entries) {
   for (;;) {
-    show(session.console);
-    const console::Key key = console::UpperAscii(session.console.ReadKey());
-    if (key == exit_key) return;
+    const console::Key key = MenuKey(session, menu);
+    if (key == menu.exit_key) return;
     const MenuEntry* chosen = nullptr;
     for (const auto& entry : entries) {
       if (entry.key == key) chosen = &entry;
     }
-    if (chosen == nullptr) {
+    if (chosen == nullptr || !IsChoice(menu, key)) {
       session.console.Bell();
     } else if (chosen->run) {
       chosen->run(session);
@@ -30,25 +34,29 @@ void SubMenuLoop(Session& session, ShowMenu show, console::Key exit_key,
 }  // namespace
 
 void MainLoop(Session& session, const ProgramMenus& menus) {
+  const Menu main = MainMenu();
+  const Menu compound = CompoundMenu();
+  const Menu annuities = AnnuityMenu();
+  const Menu amortization = AmortizationMenu();
   for (;;) {
-    ShowMainMenu(session.console);
-    const console::Key key = console::UpperAscii(session.console.ReadKey());
+    const console::Key key = MenuKey(session, main);
+    if (!IsChoice(main, key)) {
+      session.console.Bell();
+      continue;
+    }
     switch (key) {
       case 'A':
-        SubMenuLoop(session, ShowAmortizationMenu, 'M', menus.amortization);
+        SubMenuLoop(session, amortization, menus.amortization);
         break;
       case 'S':
-        SubMenuLoop(session, ShowCompoundMenu, 'S', menus.compound);
+        SubMenuLoop(session, compound, menus.compound);
         break;
       case 'R':
         session.console.HideCursor();
-        SubMenuLoop(session, ShowAnnuityMenu, 'M', menus.annuities);
+        SubMenuLoop(session, annuities, menus.annuities);
         break;
-      case 'X':
+      default:  // 'X'
         return;
-      default:
-        session.console.Bell();
-        break;
     }
   }
 }

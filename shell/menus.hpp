@@ -1,14 +1,62 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "console/console.hpp"
+#include "shell/help.hpp"
 
 namespace quorva::shell {
 
-// Each clears the screen, draws its lines, parks the cursor at column 80 of row 25 and leaves
-// the text colour at 2. ShowMainMenu also hides the cursor.
-void ShowMainMenu(console::Console& console);
-void ShowCompoundMenu(console::Console& console);
-void ShowAmortizationMenu(console::Console& console);
-void ShowAnnuityMenu(console::Console& console);
+// A piece of a menu line in one colour.
+struct MenuText {
+  std::string_view text;
+  int colour;
+};
+
+// One line of a menu: blanks in colour 2, the key letter in its colour (none for a title or a
+// rule), then the pieces. A choice also says in one sentence what it does, for the help page.
+struct MenuLine {
+  int row;
+  int indent = 0;
+  console::Key key = 0;
+  int key_colour = 2;
+  std::vector<MenuText> text;
+  std::string_view help;
+};
+
+// A menu as data: the one drawing routine, the key dispatch and the help all read it.
+struct Menu {
+  std::string_view name;
+  bool hides_cursor = false;  // the main menu hides the cursor itself
+  console::Key exit_key = 0;
+  std::vector<MenuLine> lines;
+};
+
+Menu MainMenu();
+Menu CompoundMenu();
+Menu AmortizationMenu();
+Menu AnnuityMenu();
+
+// Clears the screen, draws the lines, parks the cursor at column 80 of row 25 and leaves the
+// text colour at 2.
+void DrawMenu(console::Console& console, const Menu& menu);
+// Whether the (upper-case) key is one of the menu's choices, its exit included.
+bool IsChoice(const Menu& menu, console::Key key);
+// One paragraph per choice, in the menu's order.
+HelpText MenuHelp(const Menu& menu);
+
+inline void ShowMainMenu(console::Console& console) {
+  DrawMenu(console, MainMenu());
+}
+inline void ShowCompoundMenu(console::Console& console) {
+  DrawMenu(console, CompoundMenu());
+}
+inline void ShowAmortizationMenu(console::Console& console) {
+  DrawMenu(console, AmortizationMenu());
+}
+inline void ShowAnnuityMenu(console::Console& console) {
+  DrawMenu(console, AnnuityMenu());
+}
 
 }  // namespace quorva::shell

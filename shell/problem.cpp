@@ -72,6 +72,13 @@ std::string LineText(const Line& line, const Case& worked) {
   return text;
 }
 
+std::string_view ReasonFor(const Problem& problem, std::string_view message) {
+  for (const RefusalReason& r : problem.reasons) {
+    if (r.message == message) return r.reason;
+  }
+  return {};
+}
+
 Report ReportOf(const Problem& problem, const Case& worked) {
   Report report{std::string(problem.code), {}};
   for (const Line& line : problem.report)

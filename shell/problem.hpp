@@ -169,6 +169,12 @@ struct Title {
   int empty_after = 1;
 };
 
+// For the help at a message box: why the problem refuses with one of its own messages.
+struct RefusalReason {
+  std::string_view message = {};
+  std::string_view reason = {};
+};
+
 struct Problem;
 
 // Where a screen does something the driver does not: each hook is written once, in the
@@ -200,7 +206,12 @@ struct Problem {
   ScreenHooks hooks = {};
   // The plans only: the listing's lines (without its frame) for the values of a case.
   void (*listing)(const Case& worked, LineSink& out) = nullptr;
+  // Why each of the problem's own refusals is made, for the help of its message box.
+  std::vector<RefusalReason> reasons = {};
 };
+
+// The reason the problem gives for a message, or empty.
+std::string_view ReasonFor(const Problem& problem, std::string_view message);
 
 // The typed word read by the value's reader; empty on a format error (kFormatErrorMessage).
 std::optional<Extended> ReadValue(const Value& value, std::string_view word);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/entry.hpp"
+#include "shell/help_problem.hpp"
 #include "shell/screen_text.hpp"
 
 namespace quorva::shell {
@@ -22,8 +23,9 @@ void WritePrompt(console::Console& console, const Value& value, const std::strin
 }
 
 std::optional<Extended> EnterValue(console::Console& console, const Value& value) {
-  if (value.reader == Reader::kReal) return EnterReal(console);
-  const auto whole = EnterCount(console);
+  const PromptInfo help = PromptInfoOf(value);
+  if (value.reader == Reader::kReal) return EnterReal(console, help);
+  const auto whole = EnterCount(console, help);
   if (!whole) return std::nullopt;
   return static_cast<Extended>(*whole);
 }
@@ -54,17 +56,17 @@ bool AskOnce(console::Console& console, const Problem& problem, Case& worked) {
     const Value& value = problem.values[k];
     const auto prompt = PromptOf(problem, k, values);
     if (const auto* refusal = std::get_if<Refusal>(&prompt)) {
-      InputError(console, refusal->message);
+      InputError(console, refusal->message, {std::nullopt, ReasonFor(problem, refusal->message)});
       return false;
     }
     WritePrompt(console, value, std::get<std::string>(prompt));
     const auto typed = EnterValue(console, value);
     if (!typed) {
-      InputError(console, kFormatErrorMessage);
+      InputError(console, kFormatErrorMessage, {value.limit, {}});
       return false;
     }
     if (const auto message = CheckValue(value, *typed)) {
-      InputError(console, *message);
+      InputError(console, *message, {value.limit, ReasonFor(problem, *message)});
       return false;
     }
     values.push_back(*typed);
@@ -72,7 +74,7 @@ bool AskOnce(console::Console& console, const Problem& problem, Case& worked) {
   Outcome outcome = problem.hooks.solve != nullptr ? problem.hooks.solve(console, problem, values)
                                                    : problem.compute(values);
   if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-    InputError(console, refusal->message);
+    InputError(console, refusal->message, {std::nullopt, ReasonFor(problem, refusal->message)});
     return false;
   }
   worked = Case{std::move(values), std::get<Solution>(std::move(outcome))};
@@ -102,9 +104,10 @@ void SolveOnScreen(Session& session, const Problem& problem, Case& worked) {
 void RunProblem(Session& session, const Problem& problem, Case& worked) {
   do {
     SolveOnScreen(session, problem, worked);
-  } while (ResultActions(session, problem.actions, [&problem, &worked] {
-             return ReportOf(problem, worked);
-           }) == ActionChoice::Repeat);
+  } while (ResultActions(
+               session, problem.actions, [&problem, &worked] { return ReportOf(problem, worked); },
+               [&problem, &worked] { return ProblemWorking(problem, worked); }) ==
+           ActionChoice::Repeat);
 }
 
 MenuEntry ProblemEntry(console::Key key, const Problem& problem, ProblemCases& cases) {

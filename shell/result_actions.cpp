@@ -50,9 +50,11 @@ void WriteActionLines(console::Console& console, const ActionLines& lines) {
 }
 
 ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target,
+                           std::function<HelpText()> help,
                            const std::function<bool(console::Key)>& own_key) {
   console::Console& console = session.console;
   BottomLineNotice notice(console);
+  const HelpScope help_scope(console, std::move(help));
   for (;;) {
     const console::Key key = console::UpperAscii(console.ReadKey());
     notice.Dismiss();
@@ -70,9 +72,12 @@ ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target,
 }
 
 ActionChoice ResultActions(Session& session, const ActionLines& lines,
-                           std::function<Report()> writer) {
+                           std::function<Report()> writer, WorkingSource working) {
   WriteActionLines(session.console, lines);
-  return ActionKeyLoop(session, ReportTarget(session, std::move(writer)));
+  auto help = [working = std::move(working)] {
+    return ResultActionsHelp(working ? std::optional<Working>(working()) : std::nullopt);
+  };
+  return ActionKeyLoop(session, ReportTarget(session, std::move(writer)), std::move(help));
 }
 
 void BottomLineNotice::Show(const std::string& message) {

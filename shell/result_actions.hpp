@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/help.hpp"
+#include "shell/help_actions.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -31,12 +33,14 @@ OutputTarget ReportTarget(Session& session, std::function<Report()> writer);
 // The four action lines (F, S, M, any other key), then the cursor parked at column 80, row 25.
 void WriteActionLines(console::Console& console, const ActionLines& lines);
 // The key loop: "S" prints, "F" saves (both stay in the loop), "M" is Back, any other key is
-// Repeat, except a key that `own_key` answers itself (it returns true): the loop goes on.
+// Repeat. The help keys show `help`; a key that `own_key` answers itself (it returns true) leaves
+// the loop waiting.
 ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target,
+                           std::function<HelpText()> help,
                            const std::function<bool(console::Key)>& own_key = {});
-// Both of the above with the report of a screen.
+// Both of the above with the report of a screen; the help shows the working of the result.
 ActionChoice ResultActions(Session& session, const ActionLines& lines,
-                           std::function<Report()> writer);
+                           std::function<Report()> writer, WorkingSource working = {});
 
 // Shows a failed print or save in one line on row 25 (without scrolling) and, at the next key,
 // puts back what the row held.

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "shell/help.hpp"
+#include "shell/help_general.hpp"
 #include "shell/screen_text.hpp"
 
 namespace quorva::shell {
@@ -36,11 +38,14 @@ void SplashScreen(console::Console& console) {
   EmptyLines(console, 2);
   console.WriteLn("                      Programma di matematica finanziaria");
   EmptyLines(console, 1);
-  console.WriteLn("                    Quorva, per i terminali di oggi a 80 colonne");
+  console.WriteLn("         Quorva, per i terminali di oggi a 80 colonne  -  F1 per l'aiuto");
   EmptyLines(console, 1);
   console.WriteLn("                                 Premere un tasto");
   console.GotoXY(console::kColumns, console::kRows);
-  console.ReadKey();
+  {
+    const HelpScope help(console, UsageHelp);
+    console.ReadKey();
+  }
   console.ShowCursor();
 }
 
@@ -55,7 +60,10 @@ void FarewellScreen(Session& session) {
   console.GotoXY(1, 22);
   console.Write("                                 Premi un tasto");
   console.GotoXY(console::kColumns, console::kRows);
-  console.ReadKey();
+  {
+    const HelpScope help(console, FarewellHelp);
+    console.ReadKey();
+  }
   console.ShowCursor();
 }
 

@@ -46,7 +46,8 @@ TEST(Problems, SolveWithoutAScreen) {
   ASSERT_TRUE(std::holds_alternative<shell::Solution>(out));
   const shell::Case worked{{1000.0L, 5.0L, 10.0L}, std::get<shell::Solution>(out)};
   EXPECT_EQ(numeric::FormatReal(worked.solution.results[0], 0, 4), "1628.8946");
-  EXPECT_EQ(worked.solution.working.size(), 3u);
+  // i, 1 + i, the power through Real6 and the same power without that rounding.
+  EXPECT_EQ(worked.solution.working.size(), 4u);
   EXPECT_EQ(shell::LineText(sm.rows[3], worked), "                C =       1000");
   const shell::Report report = shell::ReportOf(sm, worked);
   EXPECT_EQ(report.code, "SM");

@@ -518,6 +518,8 @@ std::string DescribeKey(Key key) {
   if (key == console::kTab) return "Tab";
   if (key == console::kUp) return "Up";
   if (key == console::kDown) return "Down";
+  if (key == console::kF1) return "F1";
+  if (key == console::kF3) return "F3";
   if (key >= console::kNoCharacter) return "NoChar";
   if (key < 32) return "Ctrl-" + std::string(1, static_cast<char>('@' + key));
   if (key == ' ') return "Space";
@@ -570,6 +572,42 @@ class Watchdog {
   std::thread thread_;
 };
 
+// The help keys of the soak, from a stream of their own: now and then F1 or F3 at any wait
+// (in the middle of a typed line too), then paging keys and a key that closes the help. The
+// help gives the screen back exactly and discards the closing key, so the planned keys meet
+// the very screens they would meet without it, and so does every check.
+class HelpKeys {
+ public:
+  explicit HelpKeys(std::uint64_t seed) : rng_(seed ^ 0xD1B54A32D192ED03ULL) {}
+
+  bool Now() { return rng_() % 100 == 0; }
+  console::Key Open() { return rng_() % 2 == 0 ? console::kF1 : console::kF3; }
+  // On a help page: the next or the previous page, Enter, or any other key, which closes it.
+  console::Key OnPage() {
+    switch (rng_() % 6) {
+      case 0:
+        return '+';
+      case 1:
+        return '-';
+      case 2:
+        return console::kEnter;
+      case 3:
+        return console::kF1;
+      default:
+        return static_cast<console::Key>(32 + rng_() % 95);
+    }
+  }
+
+ private:
+  std::mt19937_64 rng_;
+};
+
+// A help page stands over the whole screen with its title on row 1 and the cursor parked.
+bool IsHelpPage(const Screen& screen) {
+  return !screen.CursorVisible() && screen.CursorColumn() == console::kColumns &&
+         screen.CursorRow() == console::kRows && screen.RowText(1).starts_with(" Aiuto");
+}
+
 // The keyboard and the watcher of the soak: at every key wait it checks the screen and the
 // binders, counts what the program has reached, and answers with the next planned key.
 class SoakBackend : public console::Backend {
@@ -578,6 +616,7 @@ class SoakBackend : public console::Backend {
       : options_(options),
         figures_(figures),
         planner_(options.seed),
+        help_keys_(options.seed),
         reports_(dir + "/uscita.txt"),
         listings_(dir + "/listato.txt"),
         watchdog_(options.watchdog_seconds, options.seed) {}
@@ -586,16 +625,27 @@ class SoakBackend : public console::Backend {
     watchdog_.Kick(figures_.keys);
     const std::string text = CheckScreen(screen);
     CheckBinders();
+    // The help keys do not count among the keys asked for, so the planned keys run as they
+    // would without them.
+    if (IsHelpPage(screen)) {
+      ++figures_.help_pages;
+      return Remember(help_keys_.OnPage());
+    }
     if (figures_.keys >= options_.keys) throw SoakFinished{};
+    if (help_keys_.Now()) return Remember(help_keys_.Open());
     const Context context = Classify(screen, text);
     Count(context, screen, text);
     if (pending_.empty()) planner_.Plan(context, screen, pending_);
     const Key key = pending_.front();
     pending_.pop_front();
     ++figures_.keys;
+    last_key_ = key;
+    return Remember(key);
+  }
+
+  Key Remember(Key key) {
     last_keys_.push_back(key);
     if (last_keys_.size() > kKeptKeys) last_keys_.pop_front();
-    last_key_ = key;
     return key;
   }
 
@@ -687,6 +737,7 @@ class SoakBackend : public console::Backend {
   const SoakOptions& options_;
   SoakFigures& figures_;
   KeyPlanner planner_;
+  HelpKeys help_keys_;
   BinderWatch reports_;
   BinderWatch listings_;
   Watchdog watchdog_;

@@ -58,12 +58,14 @@ int main(int argc, char** argv) {
     saves += count;
   std::printf(
       "soak seed %llu: %llu keys in %.1f s, %llu program runs, %llu key waits at result "
-      "actions, %llu at input errors, %llu saves, %llu failed saves, %llu prints, %llu refused "
+      "actions, %llu at input errors, %llu at help pages, %llu saves, %llu failed saves, %llu "
+      "prints, %llu refused "
       "prints\n",
       static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(figures.keys),
       seconds, static_cast<unsigned long long>(figures.runs),
       static_cast<unsigned long long>(figures.results),
-      static_cast<unsigned long long>(figures.input_errors), static_cast<unsigned long long>(saves),
+      static_cast<unsigned long long>(figures.input_errors),
+      static_cast<unsigned long long>(figures.help_pages), static_cast<unsigned long long>(saves),
       static_cast<unsigned long long>(figures.failed_saves),
       static_cast<unsigned long long>(figures.prints),
       static_cast<unsigned long long>(figures.failed_prints));

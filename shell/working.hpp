@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "numeric/real6.hpp"
+#include "shell/help.hpp"
+
+namespace quorva::shell {
+
+// One intermediate value of a computation: its name, how it was obtained with the numbers put
+// in, and the value the program computed, printed in full.
+struct WorkingStep {
+  std::string name;
+  std::string how;
+  numeric::Extended value = 0.0L;
+};
+
+// The working behind a result: the formula the screen solved, the same with the numbers put
+// in, every intermediate value in the order it was computed, and the result as the screen
+// prints it (the last step holds its value in full).
+struct Working {
+  std::string formula;
+  std::string with_numbers;
+  std::vector<WorkingStep> steps;
+  std::vector<std::string> notes;
+  std::string printed;
+};
+
+// A value with the 18 significant digits the program carries (no cut to a width).
+std::string FullValue(numeric::Extended value);
+
+// The working as help paragraphs: formula, numbers, one line per step, notes, printed result.
+std::vector<std::string> WorkingParagraphs(const Working& working);
+
+}  // namespace quorva::shell

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# F1 and F3 as a real terminal sends them: the help covers the screen, and the key that closes
+# it gives back every cell, colour and the cursor, also in the middle of a typed number.
+set -euo pipefail
+source "$(dirname "$0")/tmux_lib.bash"
+
+# Where the cursor stands when it shows; a hidden cursor has no place the user can see.
+cursor() {
+  local flag
+  flag=$(tmux -L "$SOCKET" display-message -p '#{cursor_flag}')
+  if [ "$flag" = "1" ]; then
+    tmux -L "$SOCKET" display-message -p '#{cursor_x},#{cursor_y} shown'
+  else
+    echo "hidden"
+  fi
+}
+
+# Opens the help with the given key, checks its title, closes it and checks the screen.
+help_round_trip() {
+  local key=$1 title=$2
+  local before before_cursor
+  before=$(screen_cells)
+  before_cursor=$(cursor)
+  keys "$key"
+  wait_for "$title"
+  screen_text | head -1 | grep -q '^ Aiuto' || fail "$key: no help title on row 1"
+  keys z
+  for _ in $(seq 1 50); do
+    [ "$(screen_cells)" = "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(screen_cells)" = "$before" ] || fail "$key: the screen did not come back"
+  [ "$(cursor)" = "$before_cursor" ] || fail "$key: cursor $(cursor), was $before_cursor"
+}
+
+start_program "TEMP=$WORK/"
+wait_for "F1 per l'aiuto"
+help_round_trip F1 "come si usa il programma"
+keys x
+wait_for "MENU PRINCIPALE"
+help_round_trip F3 "Aiuto: MENU PRINCIPALE"
+keys s m
+wait_for "RICERCA DEL MONTANTE"
+keys 1 0 0
+help_round_trip F1 "inserimento di un valore"
+keys 0 Enter 5 Enter 1 0 Enter
+wait_for "M =       1628.89462677"
+screen_text | grep -qF "C =       1000" || fail "the typed 100 was not kept"
+help_round_trip F3 "calcolo svolto"
+[ -e "$WORK/uscita.txt" ] && fail "the help wrote to the binder"
+keys m s x
+wait_for "Premi un tasto"
+keys q
+code=$(wait_exit)
+[ "$code" = "0" ] || fail "exit code $code"
+expect_terminal_restored
+echo "help keys: ok"

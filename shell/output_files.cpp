@@ -29,6 +29,19 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Lines in code page 437 with CR LF, as every file of the program holds them.
+class Cp437Lines : public LineSink {
+ public:
+  void Line(std::string_view utf8) override {
+    bytes_ += EncodeCp437(utf8);
+    bytes_ += "\r\n";
+  }
+  std::string& bytes() { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
 // A temporary file being rewritten: any failure ends the program with its runtime error.
 class TemporaryFileWriter : public LineSink {
  public:
@@ -43,9 +56,8 @@ class TemporaryFileWriter : public LineSink {
   TemporaryFileWriter& operator=(const TemporaryFileWriter&) = delete;
 
   void Line(std::string_view utf8) override {
-    buffer_ += EncodeCp437(utf8);
-    buffer_ += "\r\n";
-    if (buffer_.size() >= kFlushSize) Flush();
+    buffer_.Line(utf8);
+    if (buffer_.bytes().size() >= kFlushSize) Flush();
   }
 
   void Close() {
@@ -56,13 +68,29 @@ class TemporaryFileWriter : public LineSink {
 
  private:
   void Flush() {
-    if (!WriteAll(fd_, buffer_)) throw RuntimeError(kRuntimeDiskWriteError);
-    buffer_.clear();
+    if (!WriteAll(fd_, buffer_.bytes())) throw RuntimeError(kRuntimeDiskWriteError);
+    buffer_.bytes().clear();
   }
 
   int fd_ = -1;
-  std::string buffer_;
+  Cp437Lines buffer_;
 };
+
+void ReportFrame(LineSink& out, const Report& report) {
+  out.Line("");
+  out.Line(ReportHeader(report.code));
+  for (const auto& line : report.lines)
+    out.Line(line);
+}
+
+void ListingFrame(LineSink& out, std::string_view code,
+                  const std::function<void(LineSink&)>& body) {
+  out.Line("");
+  out.Line(ListingBanner(code));
+  out.Line("");
+  body(out);
+  out.Line("");
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& out) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -82,7 +110,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& o
   return std::nullopt;
 }
 
-std::string Reason(int errno_value) {
+std::string BaseName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string WriteFailureReason(int errno_value) {
   switch (errno_value) {
     case EACCES:
     case EPERM:
@@ -105,60 +140,33 @@ std::string Reason(int errno_value) {
   }
 }
 
-std::string BaseName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+std::string ReportFileBytes(const Report& report) {
+  Cp437Lines file;
+  ReportFrame(file, report);
+  return std::move(file.bytes());
 }
 
-}  // namespace
-
-OutputFiles::OutputFiles(std::string temp_prefix, std::string save_directory, Printer& printer)
-    : report_file_(temp_prefix + "stampa.tmp"),
-      listing_file_(temp_prefix + "listato.tmp"),
-      save_directory_(std::move(save_directory)),
-      printer_(printer) {}
-
-void OutputFiles::WriteReport(const Report& report) {
-  TemporaryFileWriter file(report_file_);
-  file.Line("");
-  file.Line(ReportHeader(report.code));
-  for (const auto& line : report.lines)
-    file.Line(line);
-  file.Close();
+std::string ListingFileBytes(std::string_view code, const std::function<void(LineSink&)>& body) {
+  Cp437Lines file;
+  ListingFrame(file, code, body);
+  return std::move(file.bytes());
 }
 
-void OutputFiles::WriteListing(std::string_view code, const std::function<void(LineSink&)>& body) {
-  TemporaryFileWriter file(listing_file_);
-  file.Line("");
-  file.Line(ListingBanner(code));
-  file.Line("");
-  body(file);
-  file.Line("");
-  file.Close();
-}
-
-std::optional<std::string> OutputFiles::PrintFile(const std::string& path) {
-  std::string bytes;
-  if (auto failure = ReadWholeFile(path, bytes)) return "Stampa non riuscita: " + *failure;
-  std::string text = DecodeCp437(bytes);
+std::string SpoolerText(std::string_view file_bytes) {
+  const std::string text = DecodeCp437(file_bytes);
   std::string unix_text;
   unix_text.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
     unix_text.push_back(text[i]);
   }
-  return printer_.Print(unix_text);
+  return unix_text;
 }
 
-std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
-                                                   const std::string& binder) {
+std::optional<std::string> AppendToBinder(std::string_view bytes, const std::string& binder) {
   const std::string name = BaseName(binder);
-  std::string bytes;
-  if (auto failure = ReadWholeFile(from, bytes)) {
-    return "Salvataggio su " + name + " non riuscito: " + *failure;
-  }
   const int fd = ::open(binder.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kFileMode);
-  if (fd < 0) return "Salvataggio su " + name + " non riuscito: " + Reason(errno);
+  if (fd < 0) return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);
   struct stat before {};
   const bool sized = ::fstat(fd, &before) == 0;
   if (!WriteAll(fd, bytes)) {
@@ -168,10 +176,44 @@ std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
       [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
     }
     ::close(fd);
-    return "Salvataggio su " + name + " non riuscito: " + Reason(failure);
+    return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(failure);
   }
-  if (::close(fd) != 0) return "Salvataggio su " + name + " non riuscito: " + Reason(errno);
+  if (::close(fd) != 0)
+    return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);
   return std::nullopt;
+}
+
+OutputFiles::OutputFiles(std::string temp_prefix, std::string save_directory, Printer& printer)
+    : report_file_(temp_prefix + "stampa.tmp"),
+      listing_file_(temp_prefix + "listato.tmp"),
+      save_directory_(std::move(save_directory)),
+      printer_(printer) {}
+
+void OutputFiles::WriteReport(const Report& report) {
+  TemporaryFileWriter file(report_file_);
+  ReportFrame(file, report);
+  file.Close();
+}
+
+void OutputFiles::WriteListing(std::string_view code, const std::function<void(LineSink&)>& body) {
+  TemporaryFileWriter file(listing_file_);
+  ListingFrame(file, code, body);
+  file.Close();
+}
+
+std::optional<std::string> OutputFiles::PrintFile(const std::string& path) {
+  std::string bytes;
+  if (auto failure = ReadWholeFile(path, bytes)) return "Stampa non riuscita: " + *failure;
+  return printer_.Print(SpoolerText(bytes));
+}
+
+std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
+                                                   const std::string& binder) {
+  std::string bytes;
+  if (auto failure = ReadWholeFile(from, bytes)) {
+    return "Salvataggio su " + BaseName(binder) + " non riuscito: " + *failure;
+  }
+  return AppendToBinder(bytes, binder);
 }
 
 void OutputFiles::EraseTemporaries() {

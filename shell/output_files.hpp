@@ -10,6 +10,24 @@
 
 namespace quorva::shell {
 
+inline constexpr std::string_view kReportBinderName = "uscita.txt";
+inline constexpr std::string_view kListingBinderName = "listato.txt";
+
+// Why a file could not be written, in a few Italian words ("disco pieno", "permesso negato").
+std::string WriteFailureReason(int errno_value);
+
+// The bytes of the report file: an empty line, the header, the report's lines; code page 437,
+// CR LF.
+std::string ReportFileBytes(const Report& report);
+// The bytes of the listing file: an empty line, the banner, an empty line, the plan's lines, an
+// empty line; code page 437, CR LF.
+std::string ListingFileBytes(std::string_view code, const std::function<void(LineSink&)>& body);
+// What a print hands to the spooler from the bytes of a report or listing file: UTF-8, LF.
+std::string SpoolerText(std::string_view file_bytes);
+// Appends `bytes` to `binder` in one append, creating it, or leaves it as it was. Empty on
+// success, otherwise "Salvataggio su NAME non riuscito: " and the reason.
+std::optional<std::string> AppendToBinder(std::string_view bytes, const std::string& binder);
+
 // The two temporary files (ReportFile and ListingFile), the two binders they are appended to
 // (uscita.txt and listato.txt) and the printer. Files are code page 437 with CR LF line ends.
 class OutputFiles {
@@ -20,8 +38,12 @@ class OutputFiles {
 
   const std::string& report_file() const { return report_file_; }
   const std::string& listing_file() const { return listing_file_; }
-  std::string report_binder() const { return save_directory_ + "/uscita.txt"; }
-  std::string listing_binder() const { return save_directory_ + "/listato.txt"; }
+  std::string report_binder() const {
+    return save_directory_ + "/" + std::string(kReportBinderName);
+  }
+  std::string listing_binder() const {
+    return save_directory_ + "/" + std::string(kListingBinderName);
+  }
 
   // Rewrites ReportFile with the frame and the report. Throws RuntimeError.
   void WriteReport(const Report& report);

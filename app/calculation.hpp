@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numeric/real6.hpp"
+#include "shell/output_files.hpp"
 
 namespace quorva::app {
 
@@ -32,9 +33,9 @@ struct Calculation {
   std::string code;
   std::vector<ShownValue> inputs;
   std::vector<ShownValue> results;
-  // The bytes the screen's report or listing writer puts in the temporary file (code page 437,
-  // CR LF); a plan's listing is built only when it is asked for.
-  std::function<std::string()> file_bytes;
+  // The screen's report or listing writer: rewrites the report file, or for a plan the listing
+  // file, of `files`. A listing is built only when it is asked for.
+  std::function<void(shell::OutputFiles&)> write_file;
   // A plan: its rows, given one at a time in order; empty for a single result.
   std::function<void(const std::function<void(const ShownRow&)>&)> rows;
 

@@ -115,12 +115,27 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
+// Keeps the text a print would hand to the spooler.
+class CapturedPrint : public shell::Printer {
+ public:
+  std::optional<std::string> Print(std::string_view utf8_text) override {
+    text_ = utf8_text;
+    return std::nullopt;
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
 class Command {
  public:
   Command(const Options& options, CommandStreams& streams)
       : options_(options),
         streams_(streams),
-        output_(options.format.value_or(OutputFormat::kReport), options.batch),
+        files_(shell::OutputFiles::InMemory(streams.binder_directory, printer_)),
+        output_(options.format.value_or(OutputFormat::kReport), options.batch,
+                [this](const Calculation& calculation) { return PrintedText(calculation); }),
         // The binder alone asks for nothing on standard output.
         writes_output_(options.format.has_value() || !options.binder) {}
 
@@ -187,14 +202,18 @@ class Command {
     std::fprintf(streams_.err, "%s: %s%s\n", kCommandName, where.c_str(), message.c_str());
   }
 
+  std::string PrintedText(const Calculation& calculation) {
+    calculation.write_file(files_);
+    // This printer only keeps the text: the print cannot fail.
+    calculation.is_plan() ? files_.PrintListing() : files_.PrintReport();
+    return printer_.Take();
+  }
+
   // The binder first, as F would, then standard output. False after a write failure.
   bool Deliver(const Calculation& calculation, std::optional<int> line) {
     if (options_.binder) {
-      const std::string directory = streams_.binder_directory + "/";
-      const std::string binder =
-          directory +
-          std::string(calculation.is_plan() ? shell::kListingBinderName : shell::kReportBinderName);
-      if (auto failure = shell::AppendToBinder(calculation.file_bytes(), binder)) {
+      calculation.write_file(files_);
+      if (auto failure = calculation.is_plan() ? files_.SaveListing() : files_.SaveReport()) {
         Error(line ? "riga " + std::to_string(*line) + ": " : "", *failure);
         return false;
       }
@@ -227,6 +246,8 @@ class Command {
 
   const Options& options_;
   CommandStreams& streams_;
+  CapturedPrint printer_;
+  shell::OutputFiles files_;
   CalculationOutput output_;
   bool writes_output_;
   bool output_failed_ = false;

@@ -4,7 +4,6 @@
 
 #include "app/csv_writer.hpp"
 #include "app/json_writer.hpp"
-#include "shell/output_files.hpp"
 
 namespace quorva::app {
 namespace {
@@ -102,7 +101,7 @@ std::string CalculationOutput::Next(const Calculation& calculation, std::optiona
   std::string out;
   switch (format_) {
     case OutputFormat::kReport:
-      out = shell::SpoolerText(calculation.file_bytes());
+      out = printed_text_(calculation);
       break;
     case OutputFormat::kCsv:
       if (calculation.is_plan()) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/calculation.hpp"
 
@@ -19,7 +21,10 @@ enum class OutputFormat {
 // and puts the objects in one array; consecutive results of one code share one CSV header.
 class CalculationOutput {
  public:
-  CalculationOutput(OutputFormat format, bool batch) : format_(format), batch_(batch) {}
+  // `printed_text` gives the report or listing as a print hands it to the spooler.
+  CalculationOutput(OutputFormat format, bool batch,
+                    std::function<std::string(const Calculation&)> printed_text)
+      : format_(format), batch_(batch), printed_text_(std::move(printed_text)) {}
 
   std::string Begin() const;
   std::string Next(const Calculation& calculation, std::optional<int> line);
@@ -28,6 +33,7 @@ class CalculationOutput {
  private:
   OutputFormat format_;
   bool batch_;
+  std::function<std::string(const Calculation&)> printed_text_;
   int written_ = 0;
   std::string last_csv_header_;  // with the code it belongs to
 };

@@ -115,31 +115,6 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
-
-std::string WriteFailureReason(int errno_value) {
-  switch (errno_value) {
-    case EACCES:
-    case EPERM:
-      return "permesso negato";
-    case ENOSPC:
-      return "disco pieno";
-    case EDQUOT:
-      return "spazio su disco esaurito";
-    case EROFS:
-      return "disco protetto in scrittura";
-    case EFBIG:
-      return "file troppo grande";
-    case ENOENT:
-    case ENOTDIR:
-      return "cartella inesistente";
-    case EISDIR:
-      return "è una cartella";
-    default:
-      return "errore di sistema " + std::to_string(errno_value);
-  }
-}
-
 std::string ReportFileBytes(const Report& report) {
   Cp437Lines file;
   ReportFrame(file, report);
@@ -183,19 +158,58 @@ std::optional<std::string> AppendToBinder(std::string_view bytes, const std::str
   return std::nullopt;
 }
 
+}  // namespace
+
+std::string WriteFailureReason(int errno_value) {
+  switch (errno_value) {
+    case EACCES:
+    case EPERM:
+      return "permesso negato";
+    case ENOSPC:
+      return "disco pieno";
+    case EDQUOT:
+      return "spazio su disco esaurito";
+    case EROFS:
+      return "disco protetto in scrittura";
+    case EFBIG:
+      return "file troppo grande";
+    case ENOENT:
+    case ENOTDIR:
+      return "cartella inesistente";
+    case EISDIR:
+      return "è una cartella";
+    default:
+      return "errore di sistema " + std::to_string(errno_value);
+  }
+}
+
 OutputFiles::OutputFiles(std::string temp_prefix, std::string save_directory, Printer& printer)
     : report_file_(temp_prefix + "stampa.tmp"),
       listing_file_(temp_prefix + "listato.tmp"),
       save_directory_(std::move(save_directory)),
       printer_(printer) {}
 
+OutputFiles OutputFiles::InMemory(std::string save_directory, Printer& printer) {
+  OutputFiles files("", std::move(save_directory), printer);
+  files.in_memory_ = true;
+  return files;
+}
+
 void OutputFiles::WriteReport(const Report& report) {
+  if (in_memory_) {
+    report_bytes_ = ReportFileBytes(report);
+    return;
+  }
   TemporaryFileWriter file(report_file_);
   ReportFrame(file, report);
   file.Close();
 }
 
 void OutputFiles::WriteListing(std::string_view code, const std::function<void(LineSink&)>& body) {
+  if (in_memory_) {
+    listing_bytes_ = ListingFileBytes(code, body);
+    return;
+  }
   TemporaryFileWriter file(listing_file_);
   ListingFrame(file, code, body);
   file.Close();
@@ -203,20 +217,32 @@ void OutputFiles::WriteListing(std::string_view code, const std::function<void(L
 
 std::optional<std::string> OutputFiles::PrintFile(const std::string& path) {
   std::string bytes;
-  if (auto failure = ReadWholeFile(path, bytes)) return "Stampa non riuscita: " + *failure;
+  if (auto failure = ReadTemporary(path, bytes)) return "Stampa non riuscita: " + *failure;
   return printer_.Print(SpoolerText(bytes));
 }
 
 std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
                                                    const std::string& binder) {
   std::string bytes;
-  if (auto failure = ReadWholeFile(from, bytes)) {
+  if (auto failure = ReadTemporary(from, bytes)) {
     return "Salvataggio su " + BaseName(binder) + " non riuscito: " + *failure;
   }
   return AppendToBinder(bytes, binder);
 }
 
+std::optional<std::string> OutputFiles::ReadTemporary(const std::string& path,
+                                                      std::string& bytes) const {
+  if (!in_memory_) return ReadWholeFile(path, bytes);
+  bytes = path == report_file_ ? report_bytes_ : listing_bytes_;
+  return std::nullopt;
+}
+
 void OutputFiles::EraseTemporaries() {
+  if (in_memory_) {
+    report_bytes_.clear();
+    listing_bytes_.clear();
+    return;
+  }
   for (const std::string* path : {&report_file_, &listing_file_}) {
     const int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
     if (fd < 0) throw RuntimeError(RuntimeErrorForOpen(errno));
@@ -226,6 +252,7 @@ void OutputFiles::EraseTemporaries() {
 }
 
 void OutputFiles::EraseTemporariesQuietly() noexcept {
+  if (in_memory_) return;
   ::unlink(report_file_.c_str());
   ::unlink(listing_file_.c_str());
 }

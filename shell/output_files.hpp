@@ -16,18 +16,6 @@ inline constexpr std::string_view kListingBinderName = "listato.txt";
 // Why a file could not be written, in a few Italian words ("disco pieno", "permesso negato").
 std::string WriteFailureReason(int errno_value);
 
-// The bytes of the report file: an empty line, the header, the report's lines; code page 437,
-// CR LF.
-std::string ReportFileBytes(const Report& report);
-// The bytes of the listing file: an empty line, the banner, an empty line, the plan's lines, an
-// empty line; code page 437, CR LF.
-std::string ListingFileBytes(std::string_view code, const std::function<void(LineSink&)>& body);
-// What a print hands to the spooler from the bytes of a report or listing file: UTF-8, LF.
-std::string SpoolerText(std::string_view file_bytes);
-// Appends `bytes` to `binder` in one append, creating it, or leaves it as it was. Empty on
-// success, otherwise "Salvataggio su NAME non riuscito: " and the reason.
-std::optional<std::string> AppendToBinder(std::string_view bytes, const std::string& binder);
-
 // The two temporary files (ReportFile and ListingFile), the two binders they are appended to
 // (uscita.txt and listato.txt) and the printer. Files are code page 437 with CR LF line ends.
 class OutputFiles {
@@ -35,6 +23,9 @@ class OutputFiles {
   // `temp_prefix` is used exactly as found, with no separator; the binders live in
   // `save_directory` (the current directory in the program).
   OutputFiles(std::string temp_prefix, std::string save_directory, Printer& printer);
+  // The report and the listing kept in memory, byte for byte as the temporary files would hold
+  // them: the command line leaves no file behind but the binders.
+  static OutputFiles InMemory(std::string save_directory, Printer& printer);
 
   const std::string& report_file() const { return report_file_; }
   const std::string& listing_file() const { return listing_file_; }
@@ -66,11 +57,16 @@ class OutputFiles {
  private:
   std::optional<std::string> PrintFile(const std::string& path);
   std::optional<std::string> AppendFile(const std::string& from, const std::string& binder);
+  // The bytes of a temporary file; empty on success, otherwise why it could not be read.
+  std::optional<std::string> ReadTemporary(const std::string& path, std::string& bytes) const;
 
   std::string report_file_;
   std::string listing_file_;
   std::string save_directory_;
   Printer& printer_;
+  bool in_memory_ = false;
+  std::string report_bytes_;
+  std::string listing_bytes_;
 };
 
 }  // namespace quorva::shell

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
@@ -133,23 +134,25 @@ std::string FormatFrenchRow(std::int16_t k, const PlanRow& row) {
          FormatReal(row.debt, 11, 4) + "   " + FormatInt(k, 3);
 }
 
+void ListingLinesAF(const FrenchPlan& plan, shell::LineSink& out) {
+  out.Line(AdvancePaymentLine("    ", plan));
+  out.Line(PaymentLine("    ", plan));
+  out.Line("");
+  out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
+  out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
+  out.Line("    Interesse  =        " + FormatReal(plan.rate_percent, 10, 7) +
+           " % effettivo periodico");
+  out.Line("");
+  out.Line(kListingHeadings);
+  out.Line("");
+  FrenchState state = ScheduleStart(plan);
+  for (std::int16_t k = 1; k <= plan.payments; ++k) {
+    out.Line("  " + FormatFrenchRow(k, ScheduleRow(plan, state)));
+  }
+}
+
 void WriteListingAF(shell::OutputFiles& files, const FrenchPlan& plan) {
-  files.WriteListing("AF", [&plan](shell::LineSink& out) {
-    out.Line(AdvancePaymentLine("    ", plan));
-    out.Line(PaymentLine("    ", plan));
-    out.Line("");
-    out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
-    out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
-    out.Line("    Interesse  =        " + FormatReal(plan.rate_percent, 10, 7) +
-             " % effettivo periodico");
-    out.Line("");
-    out.Line(kListingHeadings);
-    out.Line("");
-    FrenchState state = ScheduleStart(plan);
-    for (std::int16_t k = 1; k <= plan.payments; ++k) {
-      out.Line("  " + FormatFrenchRow(k, ScheduleRow(plan, state)));
-    }
-  });
+  files.WriteListing("AF", [&plan](shell::LineSink& out) { ListingLinesAF(plan, out); });
 }
 
 void FrenchPlanScreen(shell::Session& session, PlanParameters& parameters, FrenchPlan& plan) {
@@ -165,6 +168,44 @@ void FrenchPlanScreen(shell::Session& session, PlanParameters& parameters, Frenc
   } while (PlanEndActions(session, Plan::French, [&session, &plan] {
              WriteListingAF(session.files, plan);
            }) == shell::ActionChoice::Repeat);
+}
+
+namespace {
+
+shell::Outcome SolveFrenchPlan(const std::vector<Extended>& values) {
+  const auto plan = ComputeFrenchPlan(values[0], static_cast<std::int16_t>(values[1]), values[2]);
+  if (!plan) return shell::Refusal{kRateTooSmallMessage};
+  return shell::Solution{{plan->advance_payment, plan->payment},
+                         {{"i = i% / 100", plan->rate},
+                          {"v = 1 / (1 + i)", plan->discount},
+                          {"v^n, Real6", plan->discount_n},
+                          {"a = (1 - v^n) / i", plan->annuity},
+                          {"ä = a * (1 + i)", plan->annuity_due}}};
+}
+
+void ListingOfCase(const shell::Case& worked, shell::LineSink& out) {
+  const auto& v = worked.values;
+  ListingLinesAF(ComputeFrenchPlan(v[0], static_cast<std::int16_t>(v[1]), v[2]).value(), out);
+}
+
+}  // namespace
+
+const shell::Problem& ProblemAF() {
+  static const shell::Problem problem{
+      .code = "AF",
+      .title = {.text = "                       PIANI DI AMMORTAMENTO \"FRANCESI\"",
+                .colour = 12,
+                .empty_before = 1},
+      .values = PlanValues(),
+      .results =
+          {
+              {"RA", "la rata anticipata costante", "RA = A / ä, ä = a * (1 + i)"},
+              {"RP", "la rata posticipata costante", "RP = A / a, a = (1 - v^n) / i"},
+          },
+      .compute = &SolveFrenchPlan,
+      .listing = &ListingOfCase,
+  };
+  return problem;
 }
 
 }  // namespace quorva::amortization

@@ -53,4 +53,11 @@ void WriteListingAF(shell::OutputFiles& files, const FrenchPlan& plan);
 // again until the user goes back to the sub-menu.
 void FrenchPlanScreen(shell::Session& session, PlanParameters& parameters, FrenchPlan& plan);
 
+// The lines of the AF listing (summary, headings, every row), without its frame.
+void ListingLinesAF(const FrenchPlan& plan, shell::LineSink& out);
+
+// The French plan as a description (AF): A, n and i%; RA and RP; its listing. The screen keeps
+// its own dialogue (FrenchPlanScreen), so the description has no rows, report or actions.
+const shell::Problem& ProblemAF();
+
 }  // namespace quorva::amortization

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
@@ -89,20 +90,22 @@ std::string FormatItalianRow(std::int16_t k, const PlanRow& row) {
          FormatReal(row.debt, 11, 4) + "   " + FormatInt(k, 3);
 }
 
+void ListingLinesAI(const ItalianPlan& plan, shell::LineSink& out) {
+  out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
+  out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
+  out.Line("    Interesse  =        " + FormatReal(plan.rate_percent, 10, 7) +
+           " % effettivo periodico");
+  out.Line("");
+  out.Line(kHeadings);
+  out.Line("");
+  ItalianState state = ScheduleStart(plan);
+  for (std::int16_t k = 1; k <= plan.payments; ++k) {
+    out.Line(FormatItalianRow(k, ScheduleRow(plan, state)));
+  }
+}
+
 void WriteListingAI(shell::OutputFiles& files, const ItalianPlan& plan) {
-  files.WriteListing("AI", [&plan](shell::LineSink& out) {
-    out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
-    out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
-    out.Line("    Interesse  =        " + FormatReal(plan.rate_percent, 10, 7) +
-             " % effettivo periodico");
-    out.Line("");
-    out.Line(kHeadings);
-    out.Line("");
-    ItalianState state = ScheduleStart(plan);
-    for (std::int16_t k = 1; k <= plan.payments; ++k) {
-      out.Line(FormatItalianRow(k, ScheduleRow(plan, state)));
-    }
-  });
+  files.WriteListing("AI", [&plan](shell::LineSink& out) { ListingLinesAI(plan, out); });
 }
 
 void ItalianPlanScreen(shell::Session& session, PlanParameters& parameters, ItalianPlan& plan) {
@@ -116,6 +119,42 @@ void ItalianPlanScreen(shell::Session& session, PlanParameters& parameters, Ital
   } while (PlanEndActions(session, Plan::Italian, [&session, &plan] {
              WriteListingAI(session.files, plan);
            }) == shell::ActionChoice::Repeat);
+}
+
+namespace {
+
+ItalianPlan PlanOf(const std::vector<Extended>& values) {
+  return ComputeItalianPlan(values[0], static_cast<std::int16_t>(values[1]), values[2]);
+}
+
+shell::Outcome SolveItalianPlan(const std::vector<Extended>& values) {
+  const ItalianPlan plan = PlanOf(values);
+  const Extended share = plan.capital / static_cast<Extended>(plan.payments);
+  return shell::Solution{{share, share + plan.rate * plan.capital}, {{"i = i% / 100", plan.rate}}};
+}
+
+void ListingOfCase(const shell::Case& worked, shell::LineSink& out) {
+  ListingLinesAI(PlanOf(worked.values), out);
+}
+
+}  // namespace
+
+const shell::Problem& ProblemAI() {
+  static const shell::Problem problem{
+      .code = "AI",
+      .title = {.text = "                       PIANI DI AMMORTAMENTO \"ITALIANI\"",
+                .colour = 12,
+                .empty_before = 1},
+      .values = PlanValues(),
+      .results =
+          {
+              {"QK", "la quota capitale costante", "QK = A / n"},
+              {"RP", "la prima rata, quota capitale più interesse su A", "RP = A / n + i * A"},
+          },
+      .compute = &SolveItalianPlan,
+      .listing = &ListingOfCase,
+  };
+  return problem;
 }
 
 }  // namespace quorva::amortization

@@ -40,4 +40,12 @@ void WriteListingAI(shell::OutputFiles& files, const ItalianPlan& plan);
 // again until the user goes back to the sub-menu.
 void ItalianPlanScreen(shell::Session& session, PlanParameters& parameters, ItalianPlan& plan);
 
+// The lines of the AI listing (summary, headings, every row), without its frame.
+void ListingLinesAI(const ItalianPlan& plan, shell::LineSink& out);
+
+// The Italian plan as a description (AI): A, n and i%; QK and the first payment; its listing.
+// The screen keeps its own dialogue (ItalianPlanScreen), so the description has no rows,
+// report or actions.
+const shell::Problem& ProblemAI();
+
 }  // namespace quorva::amortization

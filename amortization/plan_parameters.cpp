@@ -1,6 +1,7 @@
 #include "amortization/plan_parameters.hpp"
 
 #include <string_view>
+#include <vector>
 
 #include "amortization/french_plan.hpp"
 #include "shell/entry.hpp"
@@ -157,6 +158,25 @@ void EnterPlanParameters(console::Console& console, Plan plan, PlanParameters& v
   while (!AskParameters(console, texts, values)) {
   }
   console.HideCursor();
+}
+
+std::vector<shell::Value> PlanValues() {
+  return {
+      {.symbol = "A",
+       .prompt = "  Inserire il capitale (max. 1'000'000):  ",
+       .limit = kMaxCapital,
+       .meaning = "il capitale da ammortizzare"},
+      {.symbol = "n",
+       .prompt = "  Inserire la durata in periodi (intero, max. 1200):  ",
+       .reader = shell::Reader::kCount,
+       .limit = kMaxPayments,
+       .meaning = "il numero delle rate"},
+      {.symbol = "i%",
+       .prompt = kRatePrompt,
+       .limit = kMaxRatePercent,
+       .meaning = "il tasso di interesse effettivo di un periodo, in percentuale (se nominale "
+                  "annuo j% riscuotibile m volte: i% = j% / m)"},
+  };
 }
 
 }  // namespace quorva::amortization

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "console/console.hpp"
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 
 namespace quorva::amortization {
 
@@ -31,5 +33,10 @@ inline constexpr std::string_view kRateTooSmallMessage =
 // refused value, so it returns only with valid values; the cursor is then hidden and the
 // dialogue is still on the screen.
 void EnterPlanParameters(console::Console& console, Plan plan, PlanParameters& values);
+
+// The plans' values as a description needs them (shell/problem.hpp): A, n and the periodic
+// effective i%, with the dialogue's limits. The dialogue asks them its own way (the rate kind,
+// and on the nominal path m and j%, i% = j% / m).
+std::vector<shell::Value> PlanValues();
 
 }  // namespace quorva::amortization

@@ -1,5 +1,7 @@
 #include "annuities/accumulated_value.hpp"
 
+#include <vector>
+
 #include "annuities/annuity_dialogue.hpp"
 #include "annuities/annuity_factor.hpp"
 #include "numeric/number_format.hpp"
@@ -93,6 +95,80 @@ void AccumulatedValueProblem(shell::Session& session, AccumulatedValueCase& valu
   } while (shell::ResultActions(session, shell::ActionLines{4}, [&values] {
              return WriteReportRS(values);
            }) == shell::ActionChoice::Repeat);
+}
+
+namespace {
+
+shell::Outcome SolveAccumulatedValue(const std::vector<Extended>& values) {
+  const auto payments = static_cast<std::int16_t>(values[2]);
+  const Extended i = values[1] / 100.0L;
+  // The limits keep the power below 1.4^260, inside the Real6 range.
+  const Extended growth = numeric::PowerIntExtended(1.0L + i, payments).value();
+  const Extended s = (growth - 1.0L) / i;
+  // A factor of 0 would show an accumulated value of 0 for any payment.
+  if (!(s > 0.0L)) return shell::Refusal{kRateTooSmallMessage};
+  return shell::Solution{
+      {values[0] * s},
+      {{"i = i% / 100", i}, {"(1 + i)^n, Real6", growth}, {"s = ((1 + i)^n - 1) / i", s}}};
+}
+
+}  // namespace
+
+const shell::Problem& ProblemRS() {
+  using shell::IntValue;
+  using shell::RealResult;
+  using shell::RealValue;
+  static const shell::Problem problem{
+      .code = "RS",
+      .title = {.text = "                       RICERCA DEL MONTANTE DELLA RENDITA",
+                .colour = 11,
+                .empty_before = 1},
+      .values =
+          {
+              {.symbol = "RP",
+               .prompt = " Inserisci la rata posticipata (max. 1'000'000):  ",
+               .limit = kMaxPayment,
+               .meaning = "la rata, pagata alla fine di ogni periodo"},
+              {.symbol = "i%",
+               .prompt = " Inserisci il tasso di interesse ",
+               .stressed = "periodico ",
+               .prompt_end = "in % (max. 40): ",
+               .limit = kMaxRatePercent,
+               .meaning = "il tasso di interesse di un periodo, in percentuale"},
+              {.symbol = "n",
+               .prompt = " Inserisci il numero di periodi (intero, max. 260):  ",
+               .reader = shell::Reader::kCount,
+               .limit = kMaxPayments,
+               .meaning = "il numero delle rate"},
+          },
+      .results = {{"Σ", "il montante della rendita alla fine dell'ultimo periodo",
+                   "Σ = RP * ((1 + i)^n - 1) / i"}},
+      .compute = &SolveAccumulatedValue,
+      .rows =
+          {
+              {},
+              {},
+              {},
+              {},
+              {{"                RP =  ", RealValue(0, 15, 4)}},
+              {{"                i  =  ", RealValue(1, 13, 2), " %"}},
+              {{"                n  =  ", IntValue(2, 10)}},
+              {},
+              {{"                Σ  =  ", RealResult(0, 19, 8)}, 11},
+          },
+      .report =
+          {
+              {},
+              {{"       RP  =     ", RealValue(0, 15, 4)}},
+              {{"       i   =     ", RealValue(1, 13, 2), " %"}},
+              {{"       n   =     ", IntValue(2, 10)}},
+              {},
+              {{"       Σ   =     ", RealResult(0, 19, 8)}},
+              {},
+          },
+      .actions = shell::ActionLines{4},
+  };
+  return problem;
 }
 
 }  // namespace quorva::annuities

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -29,5 +30,8 @@ void FindAccumulatedValue(shell::Session& session, AccumulatedValueCase& values)
 shell::Report WriteReportRS(const AccumulatedValueCase& values);
 // The screen and its result actions, until the user goes back to the sub-menu.
 void AccumulatedValueProblem(shell::Session& session, AccumulatedValueCase& values);
+
+// "RICERCA DEL MONTANTE DELLA RENDITA" (RS): RP, i% and n; Σ.
+const shell::Problem& ProblemRS();
 
 }  // namespace quorva::annuities

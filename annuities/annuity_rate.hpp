@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -38,5 +39,9 @@ void FindAnnuityRate(shell::Session& session, AnnuityRateCase& values);
 shell::Report WriteReportRI(const AnnuityRateCase& values);
 // The screen and its result actions, until the user goes back to the sub-menu.
 void AnnuityRateProblem(shell::Session& session, AnnuityRateCase& values);
+
+// "RICERCA DEL TASSO ANNUO EFFETTIVO DELLA RENDITA" (RI): A, RP (unchecked), n and k; I%. Its
+// hook: the checks before the search, then "STO PENSANDO" blinking during it.
+const shell::Problem& ProblemRI();
 
 }  // namespace quorva::annuities

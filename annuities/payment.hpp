@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -35,5 +36,9 @@ void FindPayment(shell::Session& session, PaymentCase& values);
 shell::Report WriteReportRR(const PaymentCase& values);
 // The screen and its result actions, until the user goes back to the sub-menu.
 void PaymentProblem(shell::Session& session, PaymentCase& values);
+
+// "RICERCA DELLA RATA" (RR): A, i% and n; RP and RA. Its hook: the empty line before the rows
+// is written while the cursor still shows.
+const shell::Problem& ProblemRR();
 
 }  // namespace quorva::annuities

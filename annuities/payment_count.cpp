@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "annuities/annuity_dialogue.hpp"
 #include "numeric/number_format.hpp"
@@ -181,6 +183,120 @@ void PaymentCountProblem(shell::Session& session, PaymentCountCase& values) {
     FindPaymentCount(session, values);
   } while (shell::ResultActions(session, lines, [&values] { return WriteReportRN(values); }) ==
            shell::ActionChoice::Repeat);
+}
+
+namespace {
+
+std::string_view RefusalMessage(PaymentCountFault fault) {
+  switch (fault) {
+    case PaymentCountFault::kBelowInterest:
+      return kBelowInterestMessage;
+    case PaymentCountFault::kPerpetuity:
+      return kPerpetuityMessage;
+    case PaymentCountFault::kRateTooSmall:
+      return kCountRateTooSmallMessage;
+    case PaymentCountFault::kOutOfRange:
+    case PaymentCountFault::kNone:
+      break;
+  }
+  return kCountTooLargeMessage;
+}
+
+shell::Outcome SolvePaymentCount(const std::vector<Extended>& values) {
+  const PaymentCount r = ComputePaymentCount(values[0], values[1], values[2]);
+  if (r.fault != PaymentCountFault::kNone) return shell::Refusal{RefusalMessage(r.fault)};
+  return shell::Solution{
+      {r.count, r.whole, r.increase, r.whole + 1.0L, r.extra},
+      {{"i = i% / 100", values[1] / 100.0L},
+       {"1 - A * i / RP", 1.0L - (values[0] * (values[1] / 100.0L)) / values[2]}}};
+}
+
+// The bound of the payment, the interest on A for one period, stands in its prompt.
+std::variant<std::string, shell::Refusal> PaymentPrompt(const std::vector<Extended>& before) {
+  const Extended min_payment = MinPayment(before[0], before[1]);
+  // A bound that overflows could not be shown in the prompt, nor anything computed from it.
+  if (!std::isfinite(min_payment)) return shell::Refusal{kCountTooLargeMessage};
+  return "   Inserire la rata periodica posticipata ( > " + FormatReal(min_payment, 0, 4) + "):  ";
+}
+
+}  // namespace
+
+const shell::Problem& ProblemRN() {
+  using shell::RealResult;
+  using shell::RealValue;
+  static const shell::Problem problem{
+      .code = "RN",
+      .title = {.text = "                           RICERCA DEL NUMERO DI RATE",
+                .colour = 11,
+                .empty_before = 1},
+      // This screen has no upper limits: only a value above zero is asked for.
+      .values =
+          {
+              {.symbol = "A",
+               .prompt = "   Inserire il valore attuale della rendita :  ",
+               .meaning = "il valore attuale della rendita",
+               .not_positive_message = kNotAboveZeroMessage},
+              {.symbol = "i%",
+               .prompt = "   Inserire il tasso di interesse effettivo ",
+               .stressed = "periodico ",
+               .prompt_end = "in % :  ",
+               .meaning = "il tasso di interesse effettivo di un periodo, in percentuale",
+               .not_positive_message = kNotAboveZeroMessage},
+              {.symbol = "RP",
+               .prompt = "   Inserire la rata periodica posticipata ( > ",
+               .prompt_end = "):  ",
+               .meaning = "la rata, pagata alla fine di ogni periodo: più dell'interesse su A",
+               .not_positive_message = kNotAboveZeroMessage,
+               .prompt_from = &PaymentPrompt},
+          },
+      .results =
+          {
+              {"n", "il numero delle rate, con la sua frazione",
+               "n = -Ln(1 - A * i / RP) / Ln(1 + i)"},
+              {"N", "il numero delle rate intere", "N = Trunc(n)"},
+              {"Y", "quanto si aggiunge alla rata numero N",
+               "Y = (1 + i)^N * (A - RP * (1 - v^N) / i)"},
+              {"N + 1", "il numero della rata in più", "N + 1"},
+              {"Z", "la rata in più, numero N + 1",
+               "Z = (1 + i)^(N + 1) * (A - RP * (1 - v^N) / i)"},
+          },
+      .compute = &SolvePaymentCount,
+      .rows =
+          {
+              {},
+              {},
+              {{"                A  =     ", RealValue(0, 10, 0)}},
+              {{"                RP =     ", RealValue(2, 15, 4)}},
+              {{"                i  =     ", RealValue(1, 13, 2), " %"}},
+              {},
+              {{"                n  =     ", RealResult(0, 15, 4)}, 11},
+              {},
+              {{"    La rata numero ", RealResult(1, 6, 0), " sarà maggiorata di ",
+                RealResult(2, 12, 4)}},
+              {{"         oppure"}},
+              {{"    sarà corrisposta una rata numero ", RealResult(3, 4, 0), " di ",
+                RealResult(4, 12, 4)}},
+          },
+      .report =
+          {
+              {},
+              {{"       A  =     ", RealValue(0, 10, 0)}},
+              {{"       RP =     ", RealValue(2, 10, 0)}},
+              {{"       i  =     ", RealValue(1, 13, 2), " %"}},
+              {},
+              {{"       n  =     ", RealResult(0, 15, 4)}},
+              {},
+              {},
+              {{"       La rata numero ", RealResult(1, 6, 0), " sarà maggiorata di ",
+                RealResult(2, 12, 4)}},
+              {{"            oppure"}},
+              {{"       sarà corrisposta una rata numero ", RealResult(3, 4, 0), " di ",
+                RealResult(4, 12, 4)}},
+          },
+      // The screen is full: the last action line stands on row 25 and must not scroll it.
+      .actions = shell::ActionLines{3, true, false},
+  };
+  return problem;
 }
 
 }  // namespace quorva::annuities

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -58,5 +59,10 @@ void FindPaymentCount(shell::Session& session, PaymentCountCase& values);
 shell::Report WriteReportRN(const PaymentCountCase& values);
 // The screen and its result actions, until the user goes back to the sub-menu.
 void PaymentCountProblem(shell::Session& session, PaymentCountCase& values);
+
+// "RICERCA DEL NUMERO DI RATE" (RN): A, i% and RP, each only above 0 with its own message;
+// n, N, Y, N + 1 and Z. Its hook: the payment's prompt shows its bound (and refuses when the
+// bound overflows).
+const shell::Problem& ProblemRN();
 
 }  // namespace quorva::annuities

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -28,5 +29,8 @@ void FindPresentValue(shell::Session& session, PresentValueCase& values);
 shell::Report WriteReportRA(const PresentValueCase& values);
 // The screen and its result actions, until the user goes back to the sub-menu.
 void PresentValueProblem(shell::Session& session, PresentValueCase& values);
+
+// "RICERCA DEL VALORE ATTUALE DELLA RENDITA" (RA): RP, i% and n; A.
+const shell::Problem& ProblemRA();
 
 }  // namespace quorva::annuities

@@ -1,6 +1,7 @@
 #include "compound/annual_rates.hpp"
 
 #include <string>
+#include <vector>
 
 #include "compound/effective_rate_power.hpp"
 #include "numeric/number_format.hpp"
@@ -100,6 +101,76 @@ void AnnualRatesProblem(shell::Session& session, AnnualRatesCase& values) {
   } while (shell::ResultActions(session, shell::ActionLines{5}, [&values] {
              return WriteReportSA(values);
            }) == shell::ActionChoice::Repeat);
+}
+
+namespace {
+
+shell::Outcome SolveAnnualRates(const std::vector<Extended>& values) {
+  const auto periods = static_cast<std::int16_t>(values[0]);
+  const Extended i = values[1] / 100.0L;
+  const Extended m = values[0];
+  // The nominal rate comes from the typed percentage, not through i.
+  return shell::Solution{{EffectiveRatePercent(i, periods), m * values[1]}, {{"i = i% / 100", i}}};
+}
+
+}  // namespace
+
+const shell::Problem& ProblemSA() {
+  using shell::IntValue;
+  using shell::RealResult;
+  using shell::RealValue;
+  static const shell::Problem problem{
+      .code = "SA",
+      .title = {.text = "                      RICERCA DEL TASSO ANNUO EQUIVALENTE",
+                .empty_after = 2},
+      .values =
+          {
+              {.symbol = "m",
+               .prompt = "  Numero di periodi in un anno (intero, max. 120):  ",
+               .reader = shell::Reader::kCount,
+               .limit = kMaxPeriodsPerYear,
+               .meaning = "quanti periodi ci sono in un anno"},
+              {.symbol = "i%",
+               .prompt = "  Tasso ",
+               .stressed = "periodico ",
+               .prompt_end = "in percentuale (max. 100)      :  ",
+               .limit = kMaxRatePercent,
+               .meaning = "il tasso di interesse di un periodo, in percentuale"},
+          },
+      .results =
+          {
+              {"I%", "il tasso effettivo annuo equivalente", "I = ((1 + i)^m - 1) * 100"},
+              {"j%", "il tasso nominale annuo equivalente, riscuotibile m volte", "j = m * i%"},
+          },
+      .compute = &SolveAnnualRates,
+      .rows =
+          {
+              {},
+              {},
+              {},
+              {{"    Tasso del periodo considerato     = ", RealValue(1, 6, 2), " %"}},
+              {{"    Durata del periodo                = ", "  1/", IntValue(0, 0), " di anno"}},
+              {},
+              {{"    Tasso effettivo annuo equivalente = ", RealResult(0, 12, 8), " %"}, 14},
+              {{"    Tasso nominale annuo equivalente  = ", RealResult(1, 12, 8), " % risc. ",
+                IntValue(0, 0), " volte l'anno"}},
+              {},
+          },
+      .report =
+          {
+              {},
+              {{"       Tasso del periodo considerato    = ", RealValue(1, 6, 2), " %"}},
+              {{"       Durata del periodo               = ", "  1/", IntValue(0, 0), " di anno"}},
+              {},
+              {{"       Tasso eff. annuo equiv. = ", RealResult(0, 12, 8), " %"}},
+              {},
+              {{"       Tasso nom. annuo equiv. = ", RealResult(1, 12, 8), " % riscuotibile ",
+                IntValue(0, 0), " volte l'anno"}},
+              {},
+          },
+      .actions = shell::ActionLines{5},
+  };
+  return problem;
 }
 
 }  // namespace quorva::compound

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -30,5 +31,8 @@ void FindAnnualRates(shell::Session& session, AnnualRatesCase& values);
 shell::Report WriteReportSA(const AnnualRatesCase& values);
 // The screen and its result actions, until the user goes back to the sub-menu.
 void AnnualRatesProblem(shell::Session& session, AnnualRatesCase& values);
+
+// "RICERCA DEL TASSO ANNUO EQUIVALENTE" (SA): m and i%; I% and j%.
+const shell::Problem& ProblemSA();
 
 }  // namespace quorva::compound

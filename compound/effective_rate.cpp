@@ -1,6 +1,7 @@
 #include "compound/effective_rate.hpp"
 
 #include <string>
+#include <vector>
 
 #include "compound/effective_rate_power.hpp"
 #include "numeric/number_format.hpp"
@@ -95,6 +96,71 @@ void EffectiveRateProblem(shell::Session& session, EffectiveRateCase& values) {
   } while (shell::ResultActions(session, shell::ActionLines{4}, [&values] {
              return WriteReportSE(values);
            }) == shell::ActionChoice::Repeat);
+}
+
+namespace {
+
+shell::Outcome SolveEffectiveRate(const std::vector<Extended>& values) {
+  const auto periods = static_cast<std::int16_t>(values[1]);
+  const Extended j = values[0] / 100.0L;
+  const Extended i = j / values[1];
+  return shell::Solution{{EffectiveRatePercent(i, periods)},
+                         {{"j = j% / 100", j}, {"i = j / m", i}}};
+}
+
+}  // namespace
+
+const shell::Problem& ProblemSE() {
+  using shell::IntValue;
+  using shell::RealResult;
+  using shell::RealValue;
+  static const shell::Problem problem{
+      .code = "SE",
+      .title = {.text = "      RICERCA DEL TASSO EFFETTIVO ANNUO EQUIVALENTE", .empty_before = 1},
+      .values =
+          {
+              {.symbol = "j%",
+               .prompt = " Tasso NOMINALE annuo in percentuale (max. 1000)        :  ",
+               .limit = kMaxRatePercent,
+               .meaning = "il tasso nominale annuo, in percentuale"},
+              {.symbol = "m",
+               .prompt = " Riscuotibile quante volte nell'anno? (intero, max. 365):  ",
+               .reader = shell::Reader::kCount,
+               .limit = kMaxPeriodsPerYear,
+               .meaning = "quante volte in un anno si riscuote l'interesse"},
+          },
+      .results = {{"I%", "il tasso effettivo annuo equivalente", "I = ((1 + j / m)^m - 1) * 100"}},
+      .compute = &SolveEffectiveRate,
+      .rows =
+          {
+              {},
+              {},
+              {},
+              {},
+              {{"      Tasso nominale annuo              :             ", RealValue(0, 6, 2),
+                "       %"}},
+              {{"      Riscuotibile                      :              ", IntValue(1, 0),
+                " volte l'anno"}},
+              {},
+              {{"      Tasso effettivo annuo equivalente :             ", RealResult(0, 12, 8),
+                " %"},
+               14},
+              {},
+              {},
+          },
+      .report =
+          {
+              {},
+              {{"       Tasso nominale annuo    :             ", RealValue(0, 6, 2), "    %"}},
+              {{"       Riscuotibile            :             ", IntValue(1, 0),
+                " volte nell' anno"}},
+              {},
+              {{"       Tasso annuo equivalente :             ", RealResult(0, 12, 8), " %"}},
+              {},
+          },
+      .actions = shell::ActionLines{4},
+  };
+  return problem;
 }
 
 }  // namespace quorva::compound

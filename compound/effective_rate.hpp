@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -25,5 +26,8 @@ void FindEffectiveRate(shell::Session& session, EffectiveRateCase& values);
 shell::Report WriteReportSE(const EffectiveRateCase& values);
 // The screen and its result actions, until the user goes back to the sub-menu.
 void EffectiveRateProblem(shell::Session& session, EffectiveRateCase& values);
+
+// The effective-rate screen (SE): j% and m; I%.
+const shell::Problem& ProblemSE();
 
 }  // namespace quorva::compound

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -26,5 +27,8 @@ void FindFutureValue(shell::Session& session, FutureValueCase& values);
 shell::Report WriteReportSM(const FutureValueCase& values);
 // The screen and its result actions, until the user goes back to the sub-menu.
 void FutureValueProblem(shell::Session& session, FutureValueCase& values);
+
+// "RICERCA DEL MONTANTE" (SM): C, i% and n; M.
+const shell::Problem& ProblemSM();
 
 }  // namespace quorva::compound

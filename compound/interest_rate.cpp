@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "numeric/number_format.hpp"
 #include "shell/entry.hpp"
@@ -114,6 +115,77 @@ void InterestRateProblem(shell::Session& session, InterestRateCase& values) {
   } while (shell::ResultActions(session, shell::ActionLines{6}, [&values] {
              return WriteReportSI(values);
            }) == shell::ActionChoice::Repeat);
+}
+
+namespace {
+
+shell::Outcome SolveInterestRate(const std::vector<Extended>& values) {
+  const Extended ratio = values[1] / values[0];
+  // An overflowing ratio has no logarithm and a vanished one would give exactly -100 %:
+  // neither leads to the rate. A subnormal one is still a value and is taken as it is.
+  if (ratio == 0.0L || !std::isfinite(ratio)) return shell::Refusal{kRatioOutOfRangeMessage};
+  const Extended g = std::log(ratio) / values[2];
+  const Extended i = std::exp(g) - 1.0L;
+  const Extended rate_percent = i * 100.0L;
+  if (!std::isfinite(rate_percent)) return shell::Refusal{kRateOutOfRangeMessage};
+  return shell::Solution{{rate_percent}, {{"M / C", ratio}, {"g = Ln(M / C) / n", g}, {"i", i}}};
+}
+
+// The rows follow one empty line written while the cursor still shows.
+void EmptyLineBeforeRows(console::Console& console) {
+  console.WriteLn();
+}
+
+}  // namespace
+
+const shell::Problem& ProblemSI() {
+  using shell::RealResult;
+  using shell::RealValue;
+  static const shell::Problem problem{
+      .code = "SI",
+      .title = {.text = "                         RICERCA DEL TASSO DI INTERESSE"},
+      .values =
+          {
+              {.symbol = "C",
+               .prompt = "  Inserire il Principale (max. 1'000'000'000):  ",
+               .limit = kMaxAmount,
+               .meaning = "il principale, il capitale investito all'inizio"},
+              {.symbol = "M",
+               .prompt = "  Inserire il Montante (max 1'000'000'000)   :  ",
+               .limit = kMaxAmount,
+               .meaning = "il montante, il valore alla fine degli n periodi"},
+              {.symbol = "n",
+               .prompt = "  Inserire il numero di pagamenti (max. 5000):  ",
+               .limit = kMaxPeriods,
+               .meaning = "il numero dei periodi, anche con una frazione"},
+          },
+      .results = {{"i%", "il tasso di interesse periodico, in percentuale",
+                   "i = (Exp(Ln(M / C) / n) - 1) * 100"}},
+      .compute = &SolveInterestRate,
+      .rows =
+          {
+              {},
+              {{"                C = ", RealValue(0, 10, 0)}},
+              {{"                M = ", RealValue(1, 10, 0)}},
+              // A fractional n shows rounded; the rate was computed from the typed value.
+              {{"                n = ", RealValue(2, 10, 0)}},
+              {},
+              {{"                i = ", RealResult(0, 19, 8), " %"}, 14},
+          },
+      .report =
+          {
+              {},
+              {{"       C = ", RealValue(0, 10, 0)}},
+              {{"       M = ", RealValue(1, 10, 0)}},
+              {{"       n = ", RealValue(2, 10, 0)}},
+              {},
+              {{"       i = ", RealResult(0, 19, 8), " %"}},
+              {},
+          },
+      .actions = shell::ActionLines{6},
+      .hooks = {.before_rows = &EmptyLineBeforeRows},
+  };
+  return problem;
 }
 
 }  // namespace quorva::compound

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -39,5 +40,9 @@ void ShowInterestRate(console::Console& console, const InterestRateCase& values)
 shell::Report WriteReportSI(const InterestRateCase& values);
 // The screen, its result rows and its result actions, until the user goes back.
 void InterestRateProblem(shell::Session& session, InterestRateCase& values);
+
+// "RICERCA DEL TASSO DI INTERESSE" (SI): C, M and n (fractional); i%. Its hook: the empty
+// line before the rows is written while the cursor still shows.
+const shell::Problem& ProblemSI();
 
 }  // namespace quorva::compound

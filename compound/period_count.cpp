@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "numeric/number_format.hpp"
 #include "shell/entry.hpp"
@@ -103,6 +104,75 @@ void PeriodCountProblem(shell::Session& session, PeriodCountCase& values) {
   } while (shell::ResultActions(session, shell::ActionLines{3, false}, [&values] {
              return WriteReportSN(values);
            }) == shell::ActionChoice::Repeat);
+}
+
+namespace {
+
+shell::Outcome SolvePeriodCount(const std::vector<Extended>& values) {
+  const Extended i = values[1] / 100.0L;
+  const Extended difference = std::log(values[2]) - std::log(values[0]);
+  const Extended divisor = std::log(i + 1.0L);
+  if (divisor == 0.0L) return shell::Refusal{kRateTooSmallMessage};
+  return shell::Solution{
+      {difference / divisor},
+      {{"i = i% / 100", i}, {"Ln M - Ln C", difference}, {"Ln(1 + i)", divisor}}};
+}
+
+}  // namespace
+
+const shell::Problem& ProblemSN() {
+  using shell::IntValue;
+  using shell::RealResult;
+  using shell::RealValue;
+  static const shell::Problem problem{
+      .code = "SN",
+      .title = {.text = "                         RICERCA DEL NUMERO DEI PERIODI"},
+      .values =
+          {
+              {.symbol = "C",
+               .prompt = "  Inserire il principale (max. 100'000'000):  ",
+               .limit = kMaxPrincipal,
+               .meaning = "il principale, il capitale investito all'inizio"},
+              {.symbol = "i%",
+               .prompt = "  Inserire il tasso di interesse ",
+               .stressed = "periodico ",
+               .prompt_end = "in percentuale (max. 100):  ",
+               .limit = kMaxRatePercent,
+               .meaning = "il tasso di interesse di un periodo, in percentuale"},
+              {.symbol = "M",
+               .prompt = "  Inserire il montante (max. 100'000'000'000):  ",
+               .limit = kMaxMontante,
+               .meaning = "il montante da raggiungere"},
+          },
+      .results = {{"n", "il numero dei periodi, con la sua frazione",
+                   "n = (Ln M - Ln C) / Ln(1 + i)"}},
+      .compute = &SolvePeriodCount,
+      .rows =
+          {
+              {},
+              {},
+              {},
+              {{"                C = ", RealValue(0, 10, 0)}},
+              {{"                i = ", RealValue(1, 13, 2), " %"}},
+              {{"                M = ", RealValue(2, 10, 0)}},
+              {},
+              {{"                n = ", RealResult(0, 19, 8)}, 14},
+              {},
+              {},
+          },
+      .report =
+          {
+              {},
+              {{"       C = ", RealValue(0, 10, 0)}},
+              {{"       i = ", RealValue(1, 13, 2), " %"}},
+              {{"       M = ", RealValue(2, 10, 0)}},
+              {},
+              {{"       n = ", RealResult(0, 19, 8)}},
+              {},
+          },
+      .actions = shell::ActionLines{3, false},
+  };
+  return problem;
 }
 
 }  // namespace quorva::compound

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -28,5 +29,8 @@ void FindPeriodCount(shell::Session& session, PeriodCountCase& values);
 shell::Report WriteReportSN(const PeriodCountCase& values);
 // The screen and its result actions, until the user goes back to the sub-menu.
 void PeriodCountProblem(shell::Session& session, PeriodCountCase& values);
+
+// "RICERCA DEL NUMERO DEI PERIODI" (SN): C, i% and M; n.
+const shell::Problem& ProblemSN();
 
 }  // namespace quorva::compound

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -30,5 +31,8 @@ void FindPeriodicRate(shell::Session& session, PeriodicRateCase& values);
 shell::Report WriteReportSP(const PeriodicRateCase& values);
 // The screen and its result actions, until the user goes back to the sub-menu.
 void PeriodicRateProblem(shell::Session& session, PeriodicRateCase& values);
+
+// The periodic-rate screen (SP): m and I%; i% and j%.
+const shell::Problem& ProblemSP();
 
 }  // namespace quorva::compound

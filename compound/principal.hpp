@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "numeric/real6.hpp"
+#include "shell/problem.hpp"
 #include "shell/report.hpp"
 #include "shell/session.hpp"
 
@@ -26,5 +27,8 @@ void FindPrincipal(shell::Session& session, PrincipalCase& values);
 shell::Report WriteReportSC(const PrincipalCase& values);
 // The screen and its result actions, until the user goes back to the sub-menu.
 void PrincipalProblem(shell::Session& session, PrincipalCase& values);
+
+// "RICERCA DEL PRINCIPALE" (SC): M, i% and n; C.
+const shell::Problem& ProblemSC();
 
 }  // namespace quorva::compound

@@ -6,14 +6,9 @@
 
 #include "console/console.hpp"
 #include "numeric/real6.hpp"
+#include "shell/messages.hpp"
 
 namespace quorva::shell {
-
-inline constexpr std::string_view kFormatErrorMessage =
-    "          Hai inserito caratteri non ammessi";
-inline constexpr std::string_view kNotPositiveMessage = " Inserire un numero > 0 ";
-inline constexpr std::string_view kAboveLimitMessage =
-    " Inserire un numero entro il limite ammesso ";
 
 // Reads one real number from the first word of a typed line (empty lines are skipped: the
 // reader waits on the next row) and discards the rest of the line. Empty on a format error.

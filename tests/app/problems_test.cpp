@@ -1,0 +1,89 @@
+#include "app/problems.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "numeric/number_format.hpp"
+#include "shell/report.hpp"
+
+namespace quorva::app {
+namespace {
+
+TEST(Problems, EveryCodeOnceInMenuOrderWithItsCompute) {
+  std::vector<std::string> codes;
+  for (const shell::Problem* p : AllProblems()) {
+    codes.emplace_back(p->code);
+    EXPECT_NE(p->compute, nullptr) << p->code;
+    EXPECT_FALSE(p->values.empty()) << p->code;
+    EXPECT_FALSE(p->results.empty()) << p->code;
+    EXPECT_EQ(FindProblem(p->code), p);
+    for (const shell::Value& v : p->values)
+      EXPECT_FALSE(v.meaning.empty()) << p->code << " " << v.symbol;
+    for (const shell::Result& r : p->results)
+      EXPECT_FALSE(r.formula.empty()) << p->code << " " << r.symbol;
+    // The plans keep their own dialogue; every other problem has its rows and report.
+    const bool plan = p->listing != nullptr;
+    EXPECT_EQ(plan, p->rows.empty()) << p->code;
+    EXPECT_EQ(plan, p->report.empty()) << p->code;
+  }
+  EXPECT_EQ(codes, (std::vector<std::string>{"SM", "SN", "SC", "SI", "SA", "SP", "SE", "RS", "RN",
+                                             "RA", "RR", "RI", "AI", "AF"}));
+  EXPECT_EQ(FindProblem("XX"), nullptr);
+}
+
+TEST(Problems, SolveWithoutAScreen) {
+  const shell::Problem& sm = *FindProblem("SM");
+  // The grammar of each value's reader: a count takes "$" hexadecimal, not a fraction.
+  EXPECT_EQ(shell::ReadValue(sm.values[2], "$A"), 10.0L);
+  EXPECT_FALSE(shell::ReadValue(sm.values[2], "10.5"));
+  EXPECT_FALSE(shell::ReadValue(sm.values[0], "1,5"));
+
+  const shell::Outcome out = shell::Solve(sm, {1000.0L, 5.0L, 10.0L});
+  ASSERT_TRUE(std::holds_alternative<shell::Solution>(out));
+  const shell::Case worked{{1000.0L, 5.0L, 10.0L}, std::get<shell::Solution>(out)};
+  EXPECT_EQ(numeric::FormatReal(worked.solution.results[0], 0, 4), "1628.8946");
+  EXPECT_EQ(worked.solution.working.size(), 3u);
+  EXPECT_EQ(shell::LineText(sm.rows[3], worked), "                C =       1000");
+  const shell::Report report = shell::ReportOf(sm, worked);
+  EXPECT_EQ(report.code, "SM");
+  EXPECT_EQ(report.lines[2], "       n =         10");
+
+  // A value refused by its check names the value; a compute refusal comes after all values.
+  const auto above = std::get<shell::Refusal>(shell::Solve(sm, {1000.0L, 41.0L, 10.0L}));
+  EXPECT_EQ(above.message, shell::kAboveLimitMessage);
+  EXPECT_EQ(above.value, 1);
+  const auto count =
+      std::get<shell::Refusal>(shell::Solve(*FindProblem("RN"), {1000.0L, 10.0L, 50.0L}));
+  EXPECT_EQ(count.value, shell::Refusal::kAfterValues);
+  // RN's payment prompt is made from A and i%, and refused where its bound overflows.
+  const auto bound =
+      std::get<shell::Refusal>(shell::Solve(*FindProblem("RN"), {1e4000L, 1e4000L, 1.0L}));
+  EXPECT_EQ(bound.value, 2);
+  EXPECT_EQ(std::get<std::string>(shell::PromptOf(*FindProblem("RN"), 2, {1000.0L, 10.0L})),
+            "   Inserire la rata periodica posticipata ( > 100.0000):  ");
+}
+
+class Lines : public shell::LineSink {
+ public:
+  void Line(std::string_view utf8) override { lines.emplace_back(utf8); }
+  std::vector<std::string> lines;
+};
+
+TEST(Problems, PlansGiveTheirListing) {
+  const shell::Problem& af = *FindProblem("AF");
+  const std::vector<numeric::Extended> values{1000.0L, 2.0L, 10.0L};
+  const shell::Case worked{values, std::get<shell::Solution>(shell::Solve(af, values))};
+  Lines out;
+  af.listing(worked, out);
+  ASSERT_EQ(out.lines.size(), 11u);
+  EXPECT_EQ(out.lines[3], "    Principale =      1000.00");
+  EXPECT_EQ(std::get<shell::Refusal>(shell::Solve(af, {1000.0L, 2.0L, 1e-30L})).message,
+            " Tasso troppo piccolo: la rata non è calcolabile ");
+}
+
+}  // namespace
+}  // namespace quorva::app

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "amortization/plan_formats.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
@@ -41,18 +42,18 @@ Extended DiscountPower(const FrenchPlan& plan, std::int16_t e) {
 
 std::string AdvancePaymentLine(std::string_view lead, const FrenchPlan& plan) {
   return std::string(lead) +
-         "Rata periodica anticipata:     " + FormatReal(plan.advance_payment, 10, 4);
+         "Rata periodica anticipata:     " + FormatPlanPayment(plan.advance_payment);
 }
 
 std::string PaymentLine(std::string_view lead, const FrenchPlan& plan) {
-  return std::string(lead) + "Rata periodica posticipata:    " + FormatReal(plan.payment, 10, 4);
+  return std::string(lead) + "Rata periodica posticipata:    " + FormatPlanPayment(plan.payment);
 }
 
 void DrawHeader(console::Console& console, const FrenchPlan& plan) {
   console.ClrScr();
   console.TextColor(2);
   console.Write(" A = " + FormatReal(plan.capital, 12, 2) + "; n = " + FormatInt(plan.payments, 2) +
-                "; i = " + FormatReal(plan.rate_percent, 10, 7) + " % effettivo");
+                "; i = " + FormatPlanRate(plan.rate_percent) + " % effettivo");
   console.TextColor(15);
   console.WriteLn(" periodico");
   console.TextColor(2);
@@ -129,9 +130,9 @@ PlanRow ScheduleRow(const FrenchPlan& plan, FrenchState& state) {
 }
 
 std::string FormatFrenchRow(std::int16_t k, const PlanRow& row) {
-  return FormatInt(k, 3) + "   " + FormatReal(row.payment, 11, 4) + "   " +
-         FormatReal(row.principal, 11, 4) + "    " + FormatReal(row.interest, 11, 4) + "    " +
-         FormatReal(row.debt, 11, 4) + "   " + FormatInt(k, 3);
+  return FormatInt(k, 3) + "   " + FormatScheduleAmount(row.payment) + "   " +
+         FormatScheduleAmount(row.principal) + "    " + FormatScheduleAmount(row.interest) +
+         "    " + FormatScheduleAmount(row.debt) + "   " + FormatInt(k, 3);
 }
 
 void ListingLinesAF(const FrenchPlan& plan, shell::LineSink& out) {
@@ -140,7 +141,7 @@ void ListingLinesAF(const FrenchPlan& plan, shell::LineSink& out) {
   out.Line("");
   out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
   out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
-  out.Line("    Interesse  =        " + FormatReal(plan.rate_percent, 10, 7) +
+  out.Line("    Interesse  =        " + FormatPlanRate(plan.rate_percent) +
            " % effettivo periodico");
   out.Line("");
   out.Line(kListingHeadings);

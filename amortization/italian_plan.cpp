@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "amortization/plan_formats.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
 
@@ -31,7 +32,7 @@ void DrawHeader(console::Console& console, const ItalianPlan& plan) {
   console.TextColor(2);
   console.Write(" A = " + FormatReal(plan.capital, 12, 2) +
                 "   n = " + FormatInt(plan.payments, 3) +
-                "   i =  " + FormatReal(plan.rate_percent, 10, 7) + " % effettivo");
+                "   i =  " + FormatPlanRate(plan.rate_percent) + " % effettivo");
   console.TextColor(15);
   console.WriteLn(" periodico");
   console.TextColor(2);
@@ -85,15 +86,15 @@ PlanRow ScheduleRow(const ItalianPlan& plan, ItalianState& state) {
 }
 
 std::string FormatItalianRow(std::int16_t k, const PlanRow& row) {
-  return "  " + FormatInt(k, 3) + "   " + FormatReal(row.principal, 11, 4) + "   " +
-         FormatReal(row.interest, 11, 4) + "    " + FormatReal(row.payment, 11, 4) + "    " +
-         FormatReal(row.debt, 11, 4) + "   " + FormatInt(k, 3);
+  return "  " + FormatInt(k, 3) + "   " + FormatScheduleAmount(row.principal) + "   " +
+         FormatScheduleAmount(row.interest) + "    " + FormatScheduleAmount(row.payment) + "    " +
+         FormatScheduleAmount(row.debt) + "   " + FormatInt(k, 3);
 }
 
 void ListingLinesAI(const ItalianPlan& plan, shell::LineSink& out) {
   out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
   out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
-  out.Line("    Interesse  =        " + FormatReal(plan.rate_percent, 10, 7) +
+  out.Line("    Interesse  =        " + FormatPlanRate(plan.rate_percent) +
            " % effettivo periodico");
   out.Line("");
   out.Line(kHeadings);

@@ -38,5 +38,9 @@ void EnterPlanParameters(console::Console& console, Plan plan, PlanParameters& v
 // effective i%, with the dialogue's limits. The dialogue asks them its own way (the rate kind,
 // and on the nominal path m and j%, i% = j% / m).
 std::vector<shell::Value> PlanValues();
+// The two values the nominal path asks besides A and n: m, then j%, with the dialogue's limits.
+std::vector<shell::Value> NominalRateValues();
+// The periodic effective rate of the nominal path: i% = j% / m.
+Extended PeriodicRateFromNominal(Extended nominal_rate_percent, std::int16_t periods_per_year);
 
 }  // namespace quorva::amortization

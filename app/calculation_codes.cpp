@@ -1,13 +1,367 @@
 #include "app/calculation_codes.hpp"
 
-namespace quorva::app {
+#include <algorithm>
+#include <cctype>
+#include <utility>
 
-CalculationOutcome Calculate(std::string_view code, const std::vector<std::string_view>&) {
-  return UsageError{"codice sconosciuto: " + std::string(code)};
+#include "amortization/french_plan.hpp"
+#include "amortization/italian_plan.hpp"
+#include "amortization/plan_formats.hpp"
+#include "amortization/plan_parameters.hpp"
+#include "app/problems.hpp"
+#include "numeric/number_format.hpp"
+#include "shell/problem.hpp"
+
+namespace quorva::app {
+namespace {
+
+using numeric::Extended;
+
+// The plans' rate kind, asked by a key on the screen and written N or E here.
+constexpr std::string_view kRateKindSymbol = "N/E";
+constexpr std::string_view kRateKindMeaning = "il tipo di tasso: N nominale annuo, E effettivo";
+constexpr std::string_view kRateKindMessage = "Scrivere N se il tasso è nominale, E se è effettivo";
+
+// The messages stand in a box on the screen, framed by blanks; on a line of their own the words
+// are enough.
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string Upper(std::string_view word) {
+  std::string upper(word);
+  for (char& c : upper)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+std::string Symbols(const std::vector<const shell::Value*>& values) {
+  std::string out;
+  for (const shell::Value* value : values)
+    out += " " + std::string(value->symbol);
+  return out;
+}
+
+Refusal RefusalOf(const shell::Value& value, std::string_view word, std::string_view message) {
+  return Refusal{std::string(value.symbol) + " = " + std::string(word) + " (" +
+                     std::string(value.meaning) + ")",
+                 Trimmed(message)};
+}
+
+// Reads and checks the values one after another as the screen asks them: the prompt (which may
+// itself be refused), the typed word, its grammar, its range.
+std::variant<std::vector<Extended>, Refusal> ReadValues(
+    const shell::Problem& problem, const std::vector<std::string_view>& words) {
+  std::vector<Extended> values;
+  for (std::size_t k = 0; k < problem.values.size(); ++k) {
+    const shell::Value& value = problem.values[k];
+    const auto prompt = shell::PromptOf(problem, k, values);
+    if (const auto* refusal = std::get_if<shell::Refusal>(&prompt)) {
+      return Refusal{"", Trimmed(refusal->message)};
+    }
+    const auto typed = shell::ReadValue(value, words[k]);
+    if (!typed) return RefusalOf(value, words[k], shell::kFormatErrorMessage);
+    if (const auto message = shell::CheckValue(value, *typed)) {
+      return RefusalOf(value, words[k], *message);
+    }
+    values.push_back(*typed);
+  }
+  return values;
+}
+
+// The first field of the screen's result rows that shows the quantity, in its format; the
+// report's where the rows do not show it.
+std::optional<shell::Field> ScreenField(const shell::Problem& problem, shell::Field::Source source,
+                                        int index) {
+  for (const auto* lines : {&problem.rows, &problem.report}) {
+    for (const shell::Line& line : *lines) {
+      for (const shell::Piece& piece : line.pieces) {
+        const auto* field = std::get_if<shell::Field>(&piece);
+        if (field != nullptr && field->source == source && field->index == index) return *field;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Shown(const shell::Problem& problem, const shell::Case& worked,
+                  shell::Field::Source source, int index, std::string_view otherwise) {
+  const auto field = ScreenField(problem, source, index);
+  if (!field) return std::string(otherwise);
+  return Trimmed(shell::LineText(shell::Line{{*field}}, worked));
+}
+
+Calculation ResultCalculation(const shell::Problem& problem,
+                              const std::vector<std::string_view>& words, shell::Case worked) {
+  Calculation calculation;
+  calculation.code = std::string(problem.code);
+  for (std::size_t k = 0; k < problem.values.size(); ++k) {
+    calculation.inputs.push_back(
+        {std::string(problem.values[k].symbol), worked.values[k],
+         Shown(problem, worked, shell::Field::Source::kValue, static_cast<int>(k), words[k])});
+  }
+  for (std::size_t k = 0; k < problem.results.size(); ++k) {
+    calculation.results.push_back(
+        {std::string(problem.results[k].symbol), worked.solution.results[k],
+         Shown(problem, worked, shell::Field::Source::kResult, static_cast<int>(k), "")});
+  }
+  calculation.write_file = [&problem, worked = std::move(worked)](shell::OutputFiles& files) {
+    files.WriteReport(shell::ReportOf(problem, worked));
+  };
+  return calculation;
+}
+
+CalculationOutcome CalculateResult(const shell::Problem& problem,
+                                   const std::vector<std::string_view>& words) {
+  if (words.size() != problem.values.size()) {
+    std::vector<const shell::Value*> values;
+    for (const auto& value : problem.values)
+      values.push_back(&value);
+    return UsageError{std::string(problem.code) + " richiede " +
+                      std::to_string(problem.values.size()) + " valori (" +
+                      Trimmed(Symbols(values)) +
+                      "); valori scritti: " + std::to_string(words.size())};
+  }
+  auto read = ReadValues(problem, words);
+  if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
+  auto values = std::get<std::vector<Extended>>(std::move(read));
+  shell::Outcome outcome = shell::Solve(problem, values);
+  if (const auto* refusal = std::get_if<shell::Refusal>(&outcome)) {
+    return Refusal{"", Trimmed(refusal->message)};
+  }
+  return ResultCalculation(problem, words,
+                           shell::Case{std::move(values), std::get<shell::Solution>(outcome)});
+}
+
+// The plans' values in the dialogue's order: A, the rate kind, then m, n and j% (nominal) or n
+// and i% (effective).
+struct PlanDialogue {
+  std::vector<shell::Value> plan = amortization::PlanValues();            // A, n, i%
+  std::vector<shell::Value> nominal = amortization::NominalRateValues();  // m, j%
+
+  std::vector<const shell::Value*> Order(bool nominal_rate) const {
+    if (nominal_rate) return {&plan[0], &nominal[0], &plan[1], &nominal[1]};
+    return {&plan[0], &plan[1], &plan[2]};
+  }
+};
+
+std::optional<bool> NominalRate(std::string_view word) {
+  if (word == "N" || word == "n") return true;
+  if (word == "E" || word == "e") return false;
+  return std::nullopt;
+}
+
+void AddRows(const shell::Problem& problem, const shell::Case& worked,
+             const std::function<void(const ShownRow&)>& each) {
+  const auto& v = worked.values;
+  const auto payments = static_cast<std::int16_t>(v[1]);
+  const auto shown = [](std::int16_t k, const amortization::PlanRow& row) {
+    const auto amount = [](std::string_view name, Extended x) {
+      return ShownValue{std::string(name), x, Trimmed(amortization::FormatScheduleAmount(x))};
+    };
+    return ShownRow{k,
+                    {amount("RP", row.payment), amount("QK", row.principal),
+                     amount("QI", row.interest), amount("DR", row.debt)}};
+  };
+  if (problem.code == "AF") {
+    // Solved already: the payments have a value.
+    const auto plan = amortization::ComputeFrenchPlan(v[0], payments, v[2]).value();
+    amortization::FrenchState state = amortization::ScheduleStart(plan);
+    for (std::int16_t k = 1; k <= payments; ++k)
+      each(shown(k, amortization::ScheduleRow(plan, state)));
+  } else {
+    const auto plan = amortization::ComputeItalianPlan(v[0], payments, v[2]);
+    amortization::ItalianState state = amortization::ScheduleStart(plan);
+    for (std::int16_t k = 1; k <= payments; ++k)
+      each(shown(k, amortization::ScheduleRow(plan, state)));
+  }
+}
+
+CalculationOutcome CalculatePlan(const shell::Problem& problem,
+                                 const std::vector<std::string_view>& words) {
+  const PlanDialogue dialogue;
+  const auto usage = [&] {
+    return UsageError{std::string(problem.code) + " richiede i valori A N" +
+                      Symbols(dialogue.Order(true)).substr(2) + " oppure A E" +
+                      Symbols(dialogue.Order(false)).substr(2) +
+                      "; valori scritti: " + std::to_string(words.size())};
+  };
+  if (words.size() < 2) return usage();
+  const auto nominal = NominalRate(words[1]);
+  if (nominal && words.size() != dialogue.Order(*nominal).size() + 1) return usage();
+
+  // A is asked before the rate kind, the other values after it.
+  const auto order = dialogue.Order(nominal.value_or(false));
+  std::vector<std::string_view> typed{words[0]};
+  if (nominal) typed.insert(typed.end(), words.begin() + 2, words.end());
+  std::vector<Extended> accepted;
+  for (std::size_t k = 0; k < typed.size(); ++k) {
+    const auto value = shell::ReadValue(*order[k], typed[k]);
+    if (!value) return RefusalOf(*order[k], typed[k], shell::kFormatErrorMessage);
+    if (const auto message = shell::CheckValue(*order[k], *value)) {
+      return RefusalOf(*order[k], typed[k], *message);
+    }
+    accepted.push_back(*value);
+  }
+  if (!nominal) {
+    return Refusal{std::string(kRateKindSymbol) + " = " + std::string(words[1]) + " (" +
+                       std::string(kRateKindMeaning) + ")",
+                   std::string(kRateKindMessage)};
+  }
+
+  // A, n, i%: on the nominal path i% = j% / m.
+  std::vector<Extended> values;
+  if (*nominal) {
+    const Extended rate =
+        amortization::PeriodicRateFromNominal(accepted[3], static_cast<std::int16_t>(accepted[1]));
+    values = {accepted[0], accepted[2], rate};
+  } else {
+    values = accepted;
+  }
+  // The dialogue has made every check of the values; what is left is the plan's own.
+  shell::Outcome outcome = problem.compute(values);
+  if (const auto* refusal = std::get_if<shell::Refusal>(&outcome)) {
+    return Refusal{"", Trimmed(refusal->message)};
+  }
+  shell::Case worked{values, std::get<shell::Solution>(outcome)};
+
+  Calculation calculation;
+  calculation.code = std::string(problem.code);
+  calculation.inputs.push_back({"A", accepted[0], std::string(words[0])});
+  calculation.inputs.push_back({std::string(kRateKindSymbol), std::nullopt, *nominal ? "N" : "E"});
+  for (std::size_t k = 1; k < order.size(); ++k) {
+    calculation.inputs.push_back(
+        {std::string(order[k]->symbol), accepted[k], std::string(typed[k])});
+  }
+  if (*nominal) {
+    calculation.results.push_back(
+        {"i%", values[2], Trimmed(amortization::FormatPlanRate(values[2]))});
+  }
+  for (std::size_t k = 0; k < problem.results.size(); ++k) {
+    const Extended x = worked.solution.results[k];
+    // The French payments as its header shows them; the Italian ones as its first row.
+    const std::string shown = problem.code == "AF" ? amortization::FormatPlanPayment(x)
+                                                   : amortization::FormatScheduleAmount(x);
+    calculation.results.push_back({std::string(problem.results[k].symbol), x, Trimmed(shown)});
+  }
+  calculation.write_file = [&problem, worked](shell::OutputFiles& files) {
+    files.WriteListing(problem.code, [&](shell::LineSink& out) { problem.listing(worked, out); });
+  };
+  calculation.rows = [&problem, worked](const std::function<void(const ShownRow&)>& each) {
+    AddRows(problem, worked, each);
+  };
+  return calculation;
+}
+
+std::string Grouped(Extended limit) {
+  std::string digits = numeric::FormatReal(limit, 0, 0);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), "'");
+  return digits;
+}
+
+std::size_t CodePoints(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8)
+    count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+// One entry of the help: the symbol in its column, then the text, wrapped within 79 columns
+// under its first word.
+std::string HelpLine(std::string_view lead, std::string_view symbol, std::string_view text) {
+  constexpr std::size_t kTextColumn = 15;
+  constexpr std::size_t kWidth = 79;
+  std::string line = std::string(lead) + std::string(symbol);
+  std::size_t used = CodePoints(line);
+  line.append(used < kTextColumn ? kTextColumn - used : 1, ' ');
+  used = std::max(used + 1, kTextColumn);
+  bool first = true;
+  std::string out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    auto end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(start, end - start);
+    if (!first && used + 1 + CodePoints(word) > kWidth) {
+      out += line + "\n";
+      line = std::string(kTextColumn, ' ');
+      used = kTextColumn;
+    } else if (!first) {
+      line += ' ';
+      ++used;
+    }
+    first = false;
+    line += word;
+    used += CodePoints(word);
+    start = end + 1;
+  }
+  return out + line + "\n";
+}
+
+std::string ValueHelp(const shell::Value& value) {
+  std::string bounds;
+  if (value.reader == shell::Reader::kCount) bounds = "intero";
+  if (value.limit) {
+    bounds += (bounds.empty() ? "" : ", ") + std::string("max. ") + Grouped(*value.limit);
+  } else if (value.checked) {
+    bounds += (bounds.empty() ? "" : ", ") + std::string("maggiore di 0");
+  }
+  std::string text(value.meaning);
+  if (!bounds.empty()) text += " (" + bounds + ")";
+  return HelpLine("      ", value.symbol, text);
+}
+
+std::string ResultHelp(std::string_view symbol, std::string_view meaning) {
+  return HelpLine("      -> ", symbol, meaning);
+}
+
+std::string TitleOf(const shell::Problem& problem) {
+  return Trimmed(std::string(problem.title.text) + std::string(problem.title.stressed) +
+                 std::string(problem.title.text_end));
+}
+
+}  // namespace
+
+CalculationOutcome Calculate(std::string_view code, const std::vector<std::string_view>& values) {
+  const shell::Problem* problem = FindProblem(Upper(code));
+  if (problem == nullptr) {
+    std::string codes;
+    for (const shell::Problem* each : AllProblems())
+      codes += " " + std::string(each->code);
+    return UsageError{"codice sconosciuto: " + std::string(code) + " (i codici:" + codes + ")"};
+  }
+  if (problem->listing != nullptr) return CalculatePlan(*problem, values);
+  return CalculateResult(*problem, values);
 }
 
 std::string CodesHelp() {
-  return "";
+  std::string help;
+  const PlanDialogue dialogue;
+  for (const shell::Problem* problem : AllProblems()) {
+    help += "\n  " + std::string(problem->code) + "  " + TitleOf(*problem) + "\n";
+    if (problem->listing == nullptr) {
+      for (const auto& value : problem->values)
+        help += ValueHelp(value);
+      for (const auto& result : problem->results)
+        help += ResultHelp(result.symbol, result.meaning);
+      continue;
+    }
+    help += "      A N" + Symbols(dialogue.Order(true)).substr(2) + "  oppure  A E" +
+            Symbols(dialogue.Order(false)).substr(2) + "\n";
+    help += ValueHelp(dialogue.plan[0]);
+    help += HelpLine("      ", "N, E", kRateKindMeaning);
+    for (const auto* value :
+         {&dialogue.nominal[0], &dialogue.plan[1], &dialogue.nominal[1], &dialogue.plan[2]})
+      help += ValueHelp(*value);
+    for (const auto& result : problem->results)
+      help += ResultHelp(result.symbol, result.meaning);
+    help += ResultHelp("k RP QK QI DR", "il piano, una riga per periodo");
+  }
+  return help;
 }
 
 }  // namespace quorva::app

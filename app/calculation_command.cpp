@@ -1,5 +1,6 @@
 #include "app/calculation_command.hpp"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
@@ -22,22 +23,27 @@ constexpr const char* kUsageLines =
 
 constexpr const char* kHelpText =
     "\n"
-    "Esegue un calcolo del programma senza lo schermo, con le stesse cifre e gli stessi\n"
-    "controlli dei dati. CODICE è la sigla che apre il prospetto nel faldone (maiuscole o\n"
-    "minuscole); i valori seguono nell'ordine in cui lo schermo li chiede, col punto come\n"
-    "separatore decimale. Con \"-\" legge dallo standard input un calcolo per riga, scritto\n"
+    "Esegue un calcolo del programma senza lo schermo (quorva calc è lo stesso\n"
+    "comando), con le cifre e i controlli dei dati dello schermo. CODICE è la\n"
+    "sigla che apre il prospetto nel faldone, in maiuscole o minuscole; i valori\n"
+    "seguono nell'ordine in cui lo schermo li chiede, col punto come separatore\n"
+    "decimale. Con \"-\" legge dallo standard input un calcolo per riga, scritto\n"
     "allo stesso modo (per esempio: SM 1000 5 10).\n"
     "\n"
-    "Senza opzioni scrive il prospetto (per un piano, il listato) come va alla stampante.\n"
-    "  --csv      una riga di intestazione e una dei dati e dei risultati; per un piano\n"
-    "             k,RP,QK,QI,DR e una riga per periodo; le cifre dello schermo\n"
-    "  --json     un oggetto con il codice, i dati e i risultati, ognuno come lo mostra lo\n"
-    "             schermo e come numero che si rilegge al valore esatto\n"
-    "  --faldone  aggiunge il prospetto a uscita.txt (il listato a listato.txt) nella\n"
-    "             cartella corrente, come il tasto F; da solo non scrive altro\n"
+    "Senza opzioni scrive il prospetto (per un piano, il listato) come lo riceve\n"
+    "la stampante.\n"
+    "  --csv      una riga di intestazione e una con i dati e i risultati; per un\n"
+    "             piano k,RP,QK,QI,DR e una riga per periodo; le cifre sono\n"
+    "             quelle dello schermo\n"
+    "  --json     un oggetto con il codice, i dati e i risultati, ognuno come lo\n"
+    "             mostra lo schermo e come numero che si rilegge al valore esatto\n"
+    "  --faldone  aggiunge il prospetto a uscita.txt (il listato a listato.txt)\n"
+    "             nella cartella corrente, come il tasto F; da solo non scrive\n"
+    "             altro\n"
     "\n"
-    "Un valore che lo schermo rifiuta è rifiutato con lo stesso messaggio (codice di uscita\n"
-    "2; con \"-\" le altre righe sono calcolate comunque); una scrittura non riuscita dà 101.\n"
+    "Un valore che lo schermo rifiuta è rifiutato con lo stesso messaggio e il\n"
+    "codice di uscita 2 (con \"-\" le altre righe sono calcolate comunque); una\n"
+    "scrittura non riuscita dà il codice 101.\n"
     "\n"
     "Codici e valori:\n";
 
@@ -100,6 +106,13 @@ std::variant<Options, UsageError> ParseOptions(const std::vector<std::string>& a
   return options;
 }
 
+std::string Upper(std::string_view word) {
+  std::string upper(word);
+  for (char& c : upper)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
 // The blanks of a typed line (every character up to code 32) separate its words.
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -147,7 +160,7 @@ class Command {
       return kExitRefused;
     }
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-      Error("", RefusalText(*refusal));
+      Error("", RefusalText(options_.code, *refusal));
       return kExitRefused;
     }
     const auto& calculation = std::get<Calculation>(outcome);
@@ -173,7 +186,7 @@ class Command {
         Error(where, usage->message);
         refused = true;
       } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        Error(where, RefusalText(*refusal));
+        Error(where, RefusalText(words.front(), *refusal));
         refused = true;
       } else if (!Deliver(std::get<Calculation>(outcome), line_number)) {
         failed = true;
@@ -192,8 +205,10 @@ class Command {
   }
 
  private:
-  static std::string RefusalText(const Refusal& refusal) {
-    return refusal.value.empty() ? refusal.message : refusal.value + ": " + refusal.message;
+  static std::string RefusalText(std::string_view code, const Refusal& refusal) {
+    std::string text = Upper(code) + ": ";
+    if (!refusal.value.empty()) text += refusal.value + ": ";
+    return text + refusal.message;
   }
 
   void Error(const std::string& where, const std::string& message) {

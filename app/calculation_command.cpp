@@ -175,7 +175,9 @@ class Command {
     std::size_t capacity = 0;
     int line_number = 0;
     bool failed = false;
-    for (ssize_t got; (got = ::getline(&buffer, &capacity, streams_.in)) >= 0;) {
+    // A binder that cannot be written fails its line and the others go on; when standard
+    // output fails nothing more can be given.
+    for (ssize_t got; !output_failed_ && (got = ::getline(&buffer, &capacity, streams_.in)) >= 0;) {
       ++line_number;
       const auto words = Words(std::string_view(buffer, static_cast<std::size_t>(got)));
       if (words.empty()) continue;
@@ -190,10 +192,9 @@ class Command {
         refused = true;
       } else if (!Deliver(std::get<Calculation>(outcome), line_number)) {
         failed = true;
-        break;
       }
     }
-    const bool read_failed = !failed && std::ferror(streams_.in) != 0;
+    const bool read_failed = !output_failed_ && std::ferror(streams_.in) != 0;
     std::free(buffer);
     if (read_failed) {
       Error("", "lettura dello standard input non riuscita");
@@ -224,7 +225,8 @@ class Command {
     return printer_.Take();
   }
 
-  // The binder first, as F would, then standard output. False after a write failure.
+  // The binder first, as F would, then standard output. False when either cannot be written;
+  // after a failed binder standard output does not get the calculation either.
   bool Deliver(const Calculation& calculation, std::optional<int> line) {
     if (options_.binder) {
       calculation.write_file(files_);
@@ -255,6 +257,9 @@ class Command {
     if (output_failed_) return;
     output_failed_ = true;
     const int failure = errno;
+    // A reader that stopped early (`| head`) is no fault worth a message; the code still says
+    // that not everything was written.
+    if (failure == EPIPE) return;
     std::fprintf(streams_.err, "%s: scrittura dei risultati non riuscita: %s\n", kCommandName,
                  shell::WriteFailureReason(failure).c_str());
   }

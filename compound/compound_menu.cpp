@@ -1,16 +1,24 @@
 #include "compound/compound_menu.hpp"
 
-namespace quorva::compound {
+#include "compound/annual_rates.hpp"
+#include "compound/effective_rate.hpp"
+#include "compound/future_value.hpp"
+#include "compound/interest_rate.hpp"
+#include "compound/period_count.hpp"
+#include "compound/periodic_rate.hpp"
+#include "compound/principal.hpp"
+#include "shell/problem_screen.hpp"
 
+namespace quorva::compound {
 std::vector<shell::MenuEntry> CompoundMenuEntries(CompoundWorkingValues& values) {
   return {
-      {'M', [&values](shell::Session& s) { FutureValueProblem(s, values.future_value); }},
-      {'N', [&values](shell::Session& s) { PeriodCountProblem(s, values.period_count); }},
-      {'C', [&values](shell::Session& s) { PrincipalProblem(s, values.principal); }},
-      {'I', [&values](shell::Session& s) { InterestRateProblem(s, values.interest_rate); }},
-      {'A', [&values](shell::Session& s) { AnnualRatesProblem(s, values.annual_rates); }},
-      {'P', [&values](shell::Session& s) { PeriodicRateProblem(s, values.periodic_rate); }},
-      {'E', [&values](shell::Session& s) { EffectiveRateProblem(s, values.effective_rate); }},
+      shell::ProblemEntry('M', ProblemSM(), values.future_value),
+      shell::ProblemEntry('N', ProblemSN(), values.period_count),
+      shell::ProblemEntry('C', ProblemSC(), values.principal),
+      shell::ProblemEntry('I', ProblemSI(), values.interest_rate),
+      shell::ProblemEntry('A', ProblemSA(), values.annual_rates),
+      shell::ProblemEntry('P', ProblemSP(), values.periodic_rate),
+      shell::ProblemEntry('E', ProblemSE(), values.effective_rate),
   };
 }
 

@@ -2,26 +2,20 @@
 
 #include <vector>
 
-#include "compound/annual_rates.hpp"
-#include "compound/effective_rate.hpp"
-#include "compound/future_value.hpp"
-#include "compound/interest_rate.hpp"
-#include "compound/period_count.hpp"
-#include "compound/periodic_rate.hpp"
-#include "compound/principal.hpp"
 #include "shell/menu_loops.hpp"
+#include "shell/problem.hpp"
 
 namespace quorva::compound {
 
 // The working values of the compound-interest screens, one case per screen.
 struct CompoundWorkingValues {
-  FutureValueCase future_value;
-  PeriodCountCase period_count;
-  PrincipalCase principal;
-  InterestRateCase interest_rate;
-  AnnualRatesCase annual_rates;
-  PeriodicRateCase periodic_rate;
-  EffectiveRateCase effective_rate;
+  shell::Case future_value;
+  shell::Case period_count;
+  shell::Case principal;
+  shell::Case interest_rate;
+  shell::Case annual_rates;
+  shell::Case periodic_rate;
+  shell::Case effective_rate;
 };
 
 // The choices of "OPERAZIONI FINANZIARIE SEMPLICI" ("S" goes back and is not listed).

@@ -107,4 +107,8 @@ void RunProblem(Session& session, const Problem& problem, Case& worked) {
            }) == ActionChoice::Repeat);
 }
 
+MenuEntry ProblemEntry(console::Key key, const Problem& problem, Case& worked) {
+  return {key, [&problem, &worked](Session& session) { RunProblem(session, problem, worked); }};
+}
+
 }  // namespace quorva::shell

@@ -5,6 +5,7 @@
 // kept in the area's working values; a screen's own behaviour lives in the description's hooks,
 // in the problem's file.
 
+#include "shell/menu_loops.hpp"
 #include "shell/problem.hpp"
 #include "shell/session.hpp"
 
@@ -24,5 +25,7 @@ void WriteRows(console::Console& console, const Problem& problem, const Case& wo
 void SolveOnScreen(Session& session, const Problem& problem, Case& worked);
 // The screen and its result actions, again until the user goes back to the sub-menu.
 void RunProblem(Session& session, const Problem& problem, Case& worked);
+// The sub-menu choice `key` that runs the problem on the case kept in the area's working values.
+MenuEntry ProblemEntry(console::Key key, const Problem& problem, Case& worked);
 
 }  // namespace quorva::shell

@@ -8,7 +8,6 @@
 
 #include "annuities/annuity_menu.hpp"
 #include "app/problems.hpp"
-#include "compound/compound_menu.hpp"
 #include "shell/problem_screen.hpp"
 #include "tests/support/scripted_run.hpp"
 
@@ -94,43 +93,6 @@ std::vector<Script> Common(std::vector<std::vector<const char*>> good,
     out.push_back(s);
   }
   return out;
-}
-
-TEST(Equivalence, Compound) {
-  compound::CompoundWorkingValues v;
-  Compare(
-      "SM", [&](shell::Session& s) { compound::FutureValueProblem(s, v.future_value); },
-      Common({{"1000", "5", "10"}, {"100000000", "40", "250"}, {"  1e3  x", "", "5", "10"}},
-             {{"100000000.01"},
-              {"0"},
-              {"1000", "40.001"},
-              {"1000", "0"},
-              {"1000", "5", "251"},
-              {"1000", "5", "0"},
-              {"1000", "5", "10.5"},
-              {"abc"}}));
-  Compare(
-      "SN", [&](shell::Session& s) { compound::PeriodCountProblem(s, v.period_count); },
-      Common({{"1000", "5", "2000"}, {"1000", "10", "500"}},
-             {{"1000", "1e-19", "2000"}, {"0"}, {"1000", "101"}, {"1000", "5", "1e12"}, {"x"}}));
-  Compare(
-      "SC", [&](shell::Session& s) { compound::PrincipalProblem(s, v.principal); },
-      Common({{"2000", "5", "10"}}, {{"0"}, {"2000", "51"}, {"2000", "5", "201"}}));
-  Compare(
-      "SI", [&](shell::Session& s) { compound::InterestRateProblem(s, v.interest_rate); },
-      Common({{"1000", "2000", "10"}, {"1000", "3000", "0.5"}}, {{"1", "1000000000", "0.001"},
-                                                                 {"1e-4940", "1000000000", "5000"},
-                                                                 {"0"},
-                                                                 {"1000", "2000", "dieci"}}));
-  Compare(
-      "SA", [&](shell::Session& s) { compound::AnnualRatesProblem(s, v.annual_rates); },
-      Common({{"12", "1"}, {"120", "100"}}, {{"121"}, {"12", "0"}, {"$10", "1"}, {"1.5"}}));
-  Compare(
-      "SP", [&](shell::Session& s) { compound::PeriodicRateProblem(s, v.periodic_rate); },
-      Common({{"12", "10"}, {"365", "1000"}}, {{"366"}, {"12", "1000.1"}}));
-  Compare(
-      "SE", [&](shell::Session& s) { compound::EffectiveRateProblem(s, v.effective_rate); },
-      Common({{"10", "12"}, {"1000", "365"}}, {{"1000.5"}, {"10", "366"}}));
 }
 
 TEST(Equivalence, Annuities) {

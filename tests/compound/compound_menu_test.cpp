@@ -4,13 +4,15 @@
 
 #include <string>
 
-#include "tests/compound/screen_cases.hpp"
+#include "tests/support/screen_checks.hpp"
 #include "tests/support/scripted_run.hpp"
 
 namespace quorva::compound {
 namespace {
 
 using testing::ScriptedRun;
+using testing::TypedLines;
+using testing::TypeLines;
 
 constexpr const char* kCompoundTitle = "                         OPERAZIONI FINANZIARIE SEMPLICI";
 

@@ -42,9 +42,10 @@ struct Calculation {
   bool is_plan() const { return static_cast<bool>(rows); }
 };
 
-// A value the screen would refuse: which value (empty when the values are refused together)
-// and the screen's message.
+// A value the screen would refuse: the problem's code, which value (empty when the values are
+// refused together) and the screen's message.
 struct Refusal {
+  std::string code;
   std::string value;
   std::string message;
 };

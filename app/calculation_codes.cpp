@@ -46,7 +46,8 @@ std::string Symbols(const std::vector<const shell::Value*>& values) {
 }
 
 Refusal RefusalOf(const shell::Value& value, std::string_view word, std::string_view message) {
-  return Refusal{std::string(value.symbol) + " = " + std::string(word) + " (" +
+  return Refusal{"",
+                 std::string(value.symbol) + " = " + std::string(word) + " (" +
                      std::string(value.meaning) + ")",
                  Trimmed(message)};
 }
@@ -60,7 +61,7 @@ std::variant<std::vector<Extended>, Refusal> ReadValues(
     const shell::Value& value = problem.values[k];
     const auto prompt = shell::PromptOf(problem, k, values);
     if (const auto* refusal = std::get_if<shell::Refusal>(&prompt)) {
-      return Refusal{"", Trimmed(refusal->message)};
+      return Refusal{"", "", Trimmed(refusal->message)};
     }
     const auto typed = shell::ReadValue(value, words[k]);
     if (!typed) return RefusalOf(value, words[k], shell::kFormatErrorMessage);
@@ -130,7 +131,11 @@ CalculationOutcome CalculateResult(const shell::Problem& problem,
   auto values = std::get<std::vector<Extended>>(std::move(read));
   shell::Outcome outcome = shell::Solve(problem, values);
   if (const auto* refusal = std::get_if<shell::Refusal>(&outcome)) {
-    return Refusal{"", Trimmed(refusal->message)};
+    if (refusal->value >= 0) {
+      const auto k = static_cast<std::size_t>(refusal->value);
+      return RefusalOf(problem.values[k], words[k], refusal->message);
+    }
+    return Refusal{"", "", Trimmed(refusal->message)};
   }
   return ResultCalculation(problem, words,
                            shell::Case{std::move(values), std::get<shell::Solution>(outcome)});
@@ -207,7 +212,8 @@ CalculationOutcome CalculatePlan(const shell::Problem& problem,
     accepted.push_back(*value);
   }
   if (!nominal) {
-    return Refusal{std::string(kRateKindSymbol) + " = " + std::string(words[1]) + " (" +
+    return Refusal{"",
+                   std::string(kRateKindSymbol) + " = " + std::string(words[1]) + " (" +
                        std::string(kRateKindMeaning) + ")",
                    std::string(kRateKindMessage)};
   }
@@ -224,7 +230,7 @@ CalculationOutcome CalculatePlan(const shell::Problem& problem,
   // The dialogue has made every check of the values; what is left is the plan's own.
   shell::Outcome outcome = problem.compute(values);
   if (const auto* refusal = std::get_if<shell::Refusal>(&outcome)) {
-    return Refusal{"", Trimmed(refusal->message)};
+    return Refusal{"", "", Trimmed(refusal->message)};
   }
   shell::Case worked{values, std::get<shell::Solution>(outcome)};
 
@@ -334,8 +340,10 @@ CalculationOutcome Calculate(std::string_view code, const std::vector<std::strin
       codes += " " + std::string(each->code);
     return UsageError{"codice sconosciuto: " + std::string(code) + " (i codici:" + codes + ")"};
   }
-  if (problem->listing != nullptr) return CalculatePlan(*problem, values);
-  return CalculateResult(*problem, values);
+  CalculationOutcome outcome = problem->listing != nullptr ? CalculatePlan(*problem, values)
+                                                           : CalculateResult(*problem, values);
+  if (auto* refusal = std::get_if<Refusal>(&outcome)) refusal->code = std::string(problem->code);
+  return outcome;
 }
 
 std::string CodesHelp() {

@@ -1,6 +1,5 @@
 #include "app/calculation_command.hpp"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
@@ -106,13 +105,6 @@ std::variant<Options, UsageError> ParseOptions(const std::vector<std::string>& a
   return options;
 }
 
-std::string Upper(std::string_view word) {
-  std::string upper(word);
-  for (char& c : upper)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 // The blanks of a typed line (every character up to code 32) separate its words.
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -160,7 +152,7 @@ class Command {
       return kExitRefused;
     }
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-      Error("", RefusalText(options_.code, *refusal));
+      Error("", RefusalText(*refusal));
       return kExitRefused;
     }
     const auto& calculation = std::get<Calculation>(outcome);
@@ -188,7 +180,7 @@ class Command {
         Error(where, usage->message);
         refused = true;
       } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        Error(where, RefusalText(words.front(), *refusal));
+        Error(where, RefusalText(*refusal));
         refused = true;
       } else if (!Deliver(std::get<Calculation>(outcome), line_number)) {
         failed = true;
@@ -206,8 +198,8 @@ class Command {
   }
 
  private:
-  static std::string RefusalText(std::string_view code, const Refusal& refusal) {
-    std::string text = Upper(code) + ": ";
+  static std::string RefusalText(const Refusal& refusal) {
+    std::string text = refusal.code + ": ";
     if (!refusal.value.empty()) text += refusal.value + ": ";
     return text + refusal.message;
   }

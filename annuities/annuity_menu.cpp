@@ -1,14 +1,14 @@
 #include "annuities/annuity_menu.hpp"
 
+#include "annuities/annuity_problems.hpp"
+
 namespace quorva::annuities {
 
-std::vector<shell::MenuEntry> AnnuityMenuEntries(AnnuityWorkingValues& values) {
+std::vector<shell::MenuEntry> AnnuityMenuEntries(shell::ProblemCases& cases) {
   return {
-      {'S', [&values](shell::Session& s) { AccumulatedValueProblem(s, values.accumulated_value); }},
-      {'N', [&values](shell::Session& s) { PaymentCountProblem(s, values.payment_count); }},
-      {'A', [&values](shell::Session& s) { PresentValueProblem(s, values.present_value); }},
-      {'R', [&values](shell::Session& s) { PaymentProblem(s, values.payment); }},
-      {'I', [&values](shell::Session& s) { AnnuityRateProblem(s, values.annuity_rate); }},
+      shell::ProblemEntry('S', ProblemRS(), cases), shell::ProblemEntry('N', ProblemRN(), cases),
+      shell::ProblemEntry('A', ProblemRA(), cases), shell::ProblemEntry('R', ProblemRR(), cases),
+      shell::ProblemEntry('I', ProblemRI(), cases),
   };
 }
 

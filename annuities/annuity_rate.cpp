@@ -1,88 +1,28 @@
 #include "annuities/annuity_rate.hpp"
 
+#include <string_view>
+#include <variant>
 #include <vector>
 
-#include "annuities/annuity_dialogue.hpp"
+#include "annuities/annuity_problems.hpp"
 #include "annuities/rate_search.hpp"
-#include "numeric/number_format.hpp"
+#include "console/console.hpp"
 #include "numeric/power.hpp"
-#include "shell/entry.hpp"
-#include "shell/result_actions.hpp"
 
 namespace quorva::annuities {
 namespace {
-
-using numeric::FormatInt;
-using numeric::FormatReal;
 
 constexpr Extended kMaxPresentValue = 1000000000.0L;
 constexpr std::int16_t kMaxPayments = 1200;
 constexpr std::int16_t kMaxPaymentsPerYear = 365;
 constexpr int kThinkingColour = 2 + console::kBlink;
 
-// Asks A, RP, n and k and checks that a rate can be searched for; false when the screen must
-// start again.
-bool AskValues(console::Console& console, AnnuityRateCase& values) {
-  WriteTitle(console, "               RICERCA DEL TASSO ANNUO EFFETTIVO DELLA RENDITA");
-
-  console.Write("  Inserire il valore attuale (max. 1'000'000'000):  ");
-  const auto present_value = shell::AskReal(console, kMaxPresentValue);
-  if (!present_value) return false;
-
-  // The payment has no limit of its own: the check below covers it.
-  console.Write("  Inserire la rata periodica:   ");
-  const auto payment = shell::EnterReal(console);
-  if (!payment) {
-    shell::InputError(console, shell::kFormatErrorMessage);
-    return false;
-  }
-
-  console.Write("  Inserire il numero totale di pagamenti (intero, max. 1200):  ");
-  const auto payments = shell::AskCount(console, kMaxPayments);
-  if (!payments) return false;
-
-  console.Write("  Inserire il numero di pagamenti in un anno (intero, max. 365):  ");
-  const auto per_year = shell::AskCount(console, kMaxPaymentsPerYear);
-  if (!per_year) return false;
-  console.WriteLn();
-
-  if (!(*present_value < static_cast<Extended>(*payments) * *payment)) {
-    shell::InputError(console, kPaymentsTooSmallMessage);
-    return false;
-  }
-  // Beyond this the search would take too long (and, far beyond, never end).
-  if (*payment > kMaxPaymentRatio * *present_value) {
-    shell::InputError(console, kPaymentTooLargeMessage);
-    return false;
-  }
-  values.present_value = *present_value;
-  values.payment = *payment;
-  values.payments = *payments;
-  values.payments_per_year = *per_year;
-  return true;
-}
-
-// The search with "STO PENSANDO" blinking meanwhile; false when the rate found has no
-// effective annual rate that can be shown.
-bool SearchRate(console::Console& console, AnnuityRateCase& values) {
-  console.TextColor(kThinkingColour);
-  console.Write("                                  STO PENSANDO");
-  console.TextColor(2);
-  console.Present();
-
-  const Extended target = values.present_value / values.payment;
-  const Extended rate = SearchPeriodicRate(target, values.payments);
-  const auto annual = EffectiveAnnualRatePercent(rate, values.payments_per_year);
-  if (!annual) {
-    console.screen().DelLine();
-    shell::InputError(console, kAnnualRateTooLargeMessage);
-    return false;
-  }
-  console.HideCursor();
-  values.annual_rate_percent = *annual;
-  console.screen().DelLine();
-  return true;
-}
+constexpr std::string_view kPaymentsTooSmallMessage =
+    "Deve essere A < (n * R), es. se A = 10 e R = 1 allora n > 10 ";
+constexpr std::string_view kPaymentTooLargeMessage =
+    "Tasso troppo elevato: deve essere R <= 1000 * A";
+constexpr std::string_view kAnnualRateTooLargeMessage =
+    "Tasso annuo effettivo troppo alto: non rappresentabile";
 
 }  // namespace
 
@@ -92,49 +32,6 @@ std::optional<Extended> EffectiveAnnualRatePercent(Extended periodic_rate,
   if (!growth) return std::nullopt;
   const Extended annual = *growth - 1.0L;
   return annual * 100.0L;
-}
-
-void FindAnnuityRate(shell::Session& session, AnnuityRateCase& values) {
-  console::Console& console = session.console;
-  while (!AskValues(console, values) || !SearchRate(console, values)) {
-  }
-
-  console.WriteLn();
-  console.WriteLn();
-  console.WriteLn("                A                    = " +
-                  FormatReal(values.present_value, 13, 2));
-  console.WriteLn("                RP                   = " + FormatReal(values.payment, 13, 2));
-  console.WriteLn("                n                    = " + FormatInt(values.payments, 10));
-  console.WriteLn("                Rate in un anno      = " +
-                  FormatInt(values.payments_per_year, 10));
-  console.WriteLn();
-  console.TextColor(11);
-  console.WriteLn("                i (effettivo annuo)  = " +
-                  FormatReal(values.annual_rate_percent, 18, 7) + " %");
-  console.TextColor(2);
-}
-
-shell::Report WriteReportRI(const AnnuityRateCase& values) {
-  return shell::Report{
-      "RI",
-      {
-          "",
-          "       A                    = " + FormatReal(values.present_value, 10, 0),
-          "       RP                   = " + FormatReal(values.payment, 10, 0),
-          "       n                    = " + FormatInt(values.payments, 10),
-          "       Rate in un anno      = " + FormatInt(values.payments_per_year, 10),
-          "",
-          "       i (effettivo annuo)  = " + FormatReal(values.annual_rate_percent, 18, 7) + " %",
-          "",
-      }};
-}
-
-void AnnuityRateProblem(shell::Session& session, AnnuityRateCase& values) {
-  do {
-    FindAnnuityRate(session, values);
-  } while (shell::ResultActions(session, shell::ActionLines{2}, [&values] {
-             return WriteReportRI(values);
-           }) == shell::ActionChoice::Repeat);
 }
 
 namespace {

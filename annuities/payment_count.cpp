@@ -3,88 +3,14 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "annuities/annuity_dialogue.hpp"
+#include "annuities/annuity_problems.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
-#include "shell/entry.hpp"
-#include "shell/result_actions.hpp"
 
 namespace quorva::annuities {
-namespace {
-
-using numeric::FormatReal;
-
-// This screen has no upper limits: only a value above zero is asked for.
-std::optional<Extended> AskPositive(console::Console& console) {
-  const auto value = shell::EnterReal(console);
-  if (!value) {
-    shell::InputError(console, shell::kFormatErrorMessage);
-    return std::nullopt;
-  }
-  if (!(*value > 0.0L)) {
-    shell::InputError(console, kNotAboveZeroMessage);
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::string_view FaultMessage(PaymentCountFault fault) {
-  switch (fault) {
-    case PaymentCountFault::kBelowInterest:
-      return kBelowInterestMessage;
-    case PaymentCountFault::kPerpetuity:
-      return kPerpetuityMessage;
-    case PaymentCountFault::kRateTooSmall:
-      return kCountRateTooSmallMessage;
-    case PaymentCountFault::kOutOfRange:
-    case PaymentCountFault::kNone:
-      break;
-  }
-  return kCountTooLargeMessage;
-}
-
-// Asks A, i% and RP and computes n; false when the screen must start again.
-bool AskValues(console::Console& console, PaymentCountCase& values) {
-  WriteTitle(console, "                           RICERCA DEL NUMERO DI RATE");
-
-  console.Write("   Inserire il valore attuale della rendita :  ");
-  const auto present_value = AskPositive(console);
-  if (!present_value) return false;
-
-  WritePeriodicRatePrompt(console, "   Inserire il tasso di interesse effettivo ", "in % :  ");
-  const auto rate = AskPositive(console);
-  if (!rate) return false;
-
-  const Extended min_payment = MinPayment(*present_value, *rate);
-  // A bound that overflows could not be shown in the prompt, nor anything computed from it.
-  if (!std::isfinite(min_payment)) {
-    shell::InputError(console, kCountTooLargeMessage);
-    return false;
-  }
-  console.Write("   Inserire la rata periodica posticipata ( > " + FormatReal(min_payment, 0, 4) +
-                "):  ");
-  const auto payment = AskPositive(console);
-  if (!payment) return false;
-
-  const PaymentCount result = ComputePaymentCount(*present_value, *rate, *payment);
-  if (result.fault != PaymentCountFault::kNone) {
-    shell::InputError(console, FaultMessage(result.fault));
-    return false;
-  }
-  values.present_value = *present_value;
-  values.rate_percent = *rate;
-  values.payment = *payment;
-  values.count = result.count;
-  values.whole = result.whole;
-  values.increase = result.increase;
-  values.extra = result.extra;
-  return true;
-}
-
-}  // namespace
-
 Extended MinPayment(Extended present_value, Extended rate_percent) {
   return (present_value * rate_percent) / 100.0L;
 }
@@ -95,6 +21,8 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
   const Extended q = (present_value * i) / payment;
   const Extended d = 1.0L - q;
   const Extended growth_log = std::log(1.0L + i);
+  out.remaining = d;
+  out.growth_log = growth_log;
   if (d < 0.0L) {
     out.fault = PaymentCountFault::kBelowInterest;
     return out;
@@ -122,8 +50,9 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
     out.fault = PaymentCountFault::kOutOfRange;
     return out;
   }
-  const Extended covered = payment * ((1.0L - *vn) / i);  // P
-  const Extended residual = present_value - covered;
+  out.covered = payment * ((1.0L - *vn) / i);
+  out.residual = present_value - out.covered;
+  const Extended residual = out.residual;
   out.increase = *growth_n * residual;
   out.extra = *growth_n1 * residual;
   if (!std::isfinite(out.count) || !std::isfinite(residual) || !std::isfinite(out.increase) ||
@@ -133,59 +62,18 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
   return out;
 }
 
-void FindPaymentCount(shell::Session& session, PaymentCountCase& values) {
-  console::Console& console = session.console;
-  while (!AskValues(console, values)) {
-  }
-  console.HideCursor();
-
-  console.WriteLn();
-  console.WriteLn();
-  console.WriteLn("                A  =     " + FormatReal(values.present_value, 10, 0));
-  console.WriteLn("                RP =     " + FormatReal(values.payment, 15, 4));
-  console.WriteLn("                i  =     " + FormatReal(values.rate_percent, 13, 2) + " %");
-  console.WriteLn();
-  console.TextColor(11);
-  console.WriteLn("                n  =     " + FormatReal(values.count, 15, 4));
-  console.TextColor(2);
-  console.WriteLn();
-  console.WriteLn("    La rata numero " + FormatReal(values.whole, 6, 0) + " sarà maggiorata di " +
-                  FormatReal(values.increase, 12, 4));
-  console.WriteLn("         oppure");
-  console.WriteLn("    sarà corrisposta una rata numero " + FormatReal(values.whole + 1.0L, 4, 0) +
-                  " di " + FormatReal(values.extra, 12, 4));
-}
-
-shell::Report WriteReportRN(const PaymentCountCase& values) {
-  return shell::Report{
-      "RN",
-      {
-          "",
-          "       A  =     " + FormatReal(values.present_value, 10, 0),
-          "       RP =     " + FormatReal(values.payment, 10, 0),
-          "       i  =     " + FormatReal(values.rate_percent, 13, 2) + " %",
-          "",
-          "       n  =     " + FormatReal(values.count, 15, 4),
-          "",
-          "",
-          "       La rata numero " + FormatReal(values.whole, 6, 0) + " sarà maggiorata di " +
-              FormatReal(values.increase, 12, 4),
-          "            oppure",
-          "       sarà corrisposta una rata numero " + FormatReal(values.whole + 1.0L, 4, 0) +
-              " di " + FormatReal(values.extra, 12, 4),
-      }};
-}
-
-void PaymentCountProblem(shell::Session& session, PaymentCountCase& values) {
-  // The screen is full: the last action line stands on row 25 and must not scroll it.
-  const shell::ActionLines lines{3, true, false};
-  do {
-    FindPaymentCount(session, values);
-  } while (shell::ResultActions(session, lines, [&values] { return WriteReportRN(values); }) ==
-           shell::ActionChoice::Repeat);
-}
-
 namespace {
+
+using numeric::FormatReal;
+
+constexpr std::string_view kNotAboveZeroMessage = "Inserire un numero maggiore di 0";
+constexpr std::string_view kBelowInterestMessage =
+    "Ipotesi assurda. RP deve essere > A*i/100. (Se C=1000 e i=10%, r>100)";
+constexpr std::string_view kPerpetuityMessage = "Caso di rendita perpetua. Numero di rate infinito";
+constexpr std::string_view kCountRateTooSmallMessage =
+    "Tasso troppo piccolo: numero di rate non calcolabile";
+constexpr std::string_view kCountTooLargeMessage =
+    "Valori troppo grandi: risultato non rappresentabile";
 
 std::string_view RefusalMessage(PaymentCountFault fault) {
   switch (fault) {
@@ -205,10 +93,12 @@ std::string_view RefusalMessage(PaymentCountFault fault) {
 shell::Outcome SolvePaymentCount(const std::vector<Extended>& values) {
   const PaymentCount r = ComputePaymentCount(values[0], values[1], values[2]);
   if (r.fault != PaymentCountFault::kNone) return shell::Refusal{RefusalMessage(r.fault)};
-  return shell::Solution{
-      {r.count, r.whole, r.increase, r.whole + 1.0L, r.extra},
-      {{"i = i% / 100", values[1] / 100.0L},
-       {"1 - A * i / RP", 1.0L - (values[0] * (values[1] / 100.0L)) / values[2]}}};
+  return shell::Solution{{r.count, r.whole, r.increase, r.whole + 1.0L, r.extra},
+                         {{"i = i% / 100", values[1] / 100.0L},
+                          {"d = 1 - A * i / RP", r.remaining},
+                          {"Ln(1 + i)", r.growth_log},
+                          {"P = RP * (1 - v^N) / i", r.covered},
+                          {"A - P", r.residual}}};
 }
 
 // The bound of the payment, the interest on A for one period, stands in its prompt.

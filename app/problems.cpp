@@ -2,18 +2,8 @@
 
 #include "amortization/french_plan.hpp"
 #include "amortization/italian_plan.hpp"
-#include "annuities/accumulated_value.hpp"
-#include "annuities/annuity_rate.hpp"
-#include "annuities/payment.hpp"
-#include "annuities/payment_count.hpp"
-#include "annuities/present_value.hpp"
-#include "compound/annual_rates.hpp"
-#include "compound/effective_rate.hpp"
-#include "compound/future_value.hpp"
-#include "compound/interest_rate.hpp"
-#include "compound/period_count.hpp"
-#include "compound/periodic_rate.hpp"
-#include "compound/principal.hpp"
+#include "annuities/annuity_problems.hpp"
+#include "compound/compound_problems.hpp"
 
 namespace quorva::app {
 

@@ -15,8 +15,7 @@ constexpr std::size_t kMaxPrefixLength = 255;
 
 // The working values live as long as the run and persist between screens.
 struct WorkingValues {
-  compound::CompoundWorkingValues compound;
-  annuities::AnnuityWorkingValues annuities;
+  shell::ProblemCases problems;  // the compound-interest and annuity problems
   amortization::PlanWorkingValues plans;
 };
 
@@ -32,8 +31,8 @@ std::string TempPrefixFromEnvironment() {
 void RunProgram(shell::Session& session) {
   WorkingValues values;
   const shell::ProgramMenus menus{
-      compound::CompoundMenuEntries(values.compound),
-      annuities::AnnuityMenuEntries(values.annuities),
+      compound::CompoundMenuEntries(values.problems),
+      annuities::AnnuityMenuEntries(values.problems),
       amortization::AmortizationMenuEntries(values.plans),
   };
   session.console.screen().TextBackground(0);

@@ -1,12 +1,13 @@
-#include "compound/annual_rates.hpp"
+#include "compound/compound_problems.hpp"
 
-#include <variant>
 #include <vector>
 
 #include "compound/effective_rate_power.hpp"
 
 namespace quorva::compound {
 namespace {
+
+using numeric::Extended;
 
 constexpr std::int16_t kMaxPeriodsPerYear = 120;
 constexpr Extended kMaxRatePercent = 100.0L;
@@ -20,12 +21,6 @@ shell::Outcome SolveAnnualRates(const std::vector<Extended>& values) {
 }
 
 }  // namespace
-
-AnnualRates ComputeAnnualRates(std::int16_t periods_per_year, Extended periodic_rate_percent) {
-  const auto solved = std::get<shell::Solution>(
-      SolveAnnualRates({Extended(periods_per_year), periodic_rate_percent}));
-  return {solved.results[0], solved.results[1]};
-}
 
 const shell::Problem& ProblemSA() {
   using shell::IntValue;

@@ -1,12 +1,13 @@
-#include "compound/effective_rate.hpp"
+#include "compound/compound_problems.hpp"
 
-#include <variant>
 #include <vector>
 
 #include "compound/effective_rate_power.hpp"
 
 namespace quorva::compound {
 namespace {
+
+using numeric::Extended;
 
 constexpr Extended kMaxRatePercent = 1000.0L;
 constexpr std::int16_t kMaxPeriodsPerYear = 365;
@@ -20,12 +21,6 @@ shell::Outcome SolveEffectiveRate(const std::vector<Extended>& values) {
 }
 
 }  // namespace
-
-Extended ComputeEffectiveRate(Extended nominal_rate_percent, std::int16_t periods_per_year) {
-  const auto solved = std::get<shell::Solution>(
-      SolveEffectiveRate({nominal_rate_percent, Extended(periods_per_year)}));
-  return solved.results[0];
-}
 
 const shell::Problem& ProblemSE() {
   using shell::IntValue;

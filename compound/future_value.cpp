@@ -1,12 +1,13 @@
-#include "compound/future_value.hpp"
+#include "compound/compound_problems.hpp"
 
-#include <variant>
 #include <vector>
 
 #include "numeric/power.hpp"
 
 namespace quorva::compound {
 namespace {
+
+using numeric::Extended;
 
 constexpr Extended kMaxPrincipal = 100000000.0L;
 constexpr Extended kMaxRatePercent = 40.0L;
@@ -25,12 +26,6 @@ shell::Outcome SolveFutureValue(const std::vector<Extended>& values) {
 }
 
 }  // namespace
-
-Extended ComputeFutureValue(Extended principal, Extended rate_percent, std::int16_t periods) {
-  const auto solved =
-      std::get<shell::Solution>(SolveFutureValue({principal, rate_percent, Extended(periods)}));
-  return solved.results[0];
-}
 
 const shell::Problem& ProblemSM() {
   using shell::IntValue;

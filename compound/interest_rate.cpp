@@ -1,12 +1,13 @@
-#include "compound/interest_rate.hpp"
+#include "compound/compound_problems.hpp"
 
 #include <cmath>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace quorva::compound {
 namespace {
+
+using numeric::Extended;
 
 constexpr Extended kMaxAmount = 1000000000.0L;
 constexpr Extended kMaxPeriods = 5000.0L;
@@ -34,15 +35,6 @@ void EmptyLineBeforeRows(console::Console& console) {
 }
 
 }  // namespace
-
-InterestRateResult ComputeInterestRate(Extended principal, Extended montante, Extended periods) {
-  const shell::Outcome outcome = SolveInterestRate({principal, montante, periods});
-  if (const auto* solved = std::get_if<shell::Solution>(&outcome)) {
-    return {solved->results[0], InterestRateFault::kNone};
-  }
-  const bool ratio = std::get<shell::Refusal>(outcome).message == kRatioOutOfRangeMessage;
-  return {0.0L, ratio ? InterestRateFault::kRatioOutOfRange : InterestRateFault::kRateOutOfRange};
-}
 
 const shell::Problem& ProblemSI() {
   using shell::RealResult;

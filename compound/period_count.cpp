@@ -1,12 +1,13 @@
-#include "compound/period_count.hpp"
+#include "compound/compound_problems.hpp"
 
 #include <cmath>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace quorva::compound {
 namespace {
+
+using numeric::Extended;
 
 constexpr Extended kMaxPrincipal = 100000000.0L;
 constexpr Extended kMaxRatePercent = 100.0L;
@@ -27,13 +28,6 @@ shell::Outcome SolvePeriodCount(const std::vector<Extended>& values) {
 }
 
 }  // namespace
-
-std::optional<Extended> ComputePeriodCount(Extended principal, Extended rate_percent,
-                                           Extended montante) {
-  const shell::Outcome outcome = SolvePeriodCount({principal, rate_percent, montante});
-  if (const auto* solved = std::get_if<shell::Solution>(&outcome)) return solved->results[0];
-  return std::nullopt;
-}
 
 const shell::Problem& ProblemSN() {
   using shell::IntValue;

@@ -1,12 +1,13 @@
-#include "compound/periodic_rate.hpp"
+#include "compound/compound_problems.hpp"
 
-#include <variant>
 #include <vector>
 
 #include "numeric/power.hpp"
 
 namespace quorva::compound {
 namespace {
+
+using numeric::Extended;
 
 constexpr std::int16_t kMaxPeriodsPerYear = 365;
 constexpr Extended kMaxRatePercent = 1000.0L;
@@ -23,12 +24,6 @@ shell::Outcome SolvePeriodicRate(const std::vector<Extended>& values) {
 }
 
 }  // namespace
-
-PeriodicRates ComputePeriodicRate(std::int16_t periods_per_year, Extended effective_rate_percent) {
-  const auto solved = std::get<shell::Solution>(
-      SolvePeriodicRate({Extended(periods_per_year), effective_rate_percent}));
-  return {solved.results[0], solved.results[1]};
-}
 
 const shell::Problem& ProblemSP() {
   using shell::IntValue;

@@ -1,12 +1,13 @@
-#include "compound/principal.hpp"
+#include "compound/compound_problems.hpp"
 
-#include <variant>
 #include <vector>
 
 #include "numeric/power.hpp"
 
 namespace quorva::compound {
 namespace {
+
+using numeric::Extended;
 
 constexpr Extended kMaxMontante = 1000000000.0L;
 constexpr Extended kMaxRatePercent = 50.0L;
@@ -23,12 +24,6 @@ shell::Outcome SolvePrincipal(const std::vector<Extended>& values) {
 }
 
 }  // namespace
-
-Extended ComputePrincipal(Extended montante, Extended rate_percent, std::int16_t periods) {
-  const auto solved =
-      std::get<shell::Solution>(SolvePrincipal({montante, rate_percent, Extended(periods)}));
-  return solved.results[0];
-}
 
 const shell::Problem& ProblemSC() {
   using shell::IntValue;

@@ -33,8 +33,9 @@
 // (amortization/plan_parameters.cpp), so there `rows`, `report` and `actions` are empty.
 //
 // A value is an Extended in prompt order; a count is held as its whole value (cast it to
-// std::int16_t after the checks). The descriptions are static objects, one function each
-// (compound::ProblemSM() ...); app/problems.hpp lists them all.
+// std::int16_t after the checks). The descriptions are static objects, one function each,
+// declared by area (compound/compound_problems.hpp, annuities/annuity_problems.hpp,
+// amortization/french_plan.hpp and italian_plan.hpp); app/problems.hpp lists them all.
 
 #include <optional>
 #include <string>

@@ -107,8 +107,10 @@ void RunProblem(Session& session, const Problem& problem, Case& worked) {
            }) == ActionChoice::Repeat);
 }
 
-MenuEntry ProblemEntry(console::Key key, const Problem& problem, Case& worked) {
-  return {key, [&problem, &worked](Session& session) { RunProblem(session, problem, worked); }};
+MenuEntry ProblemEntry(console::Key key, const Problem& problem, ProblemCases& cases) {
+  return {key, [&problem, &cases](Session& session) {
+            RunProblem(session, problem, cases.Of(problem));
+          }};
 }
 
 }  // namespace quorva::shell

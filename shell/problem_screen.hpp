@@ -1,9 +1,13 @@
 #pragma once
 
 // The screen driver: runs any problem description (shell/problem.hpp) as the screen the user
-// sees. A problem's menu entry is one call of RunProblem with its description and the case
-// kept in the area's working values; a screen's own behaviour lives in the description's hooks,
-// in the problem's file.
+// sees. A problem's menu entry (ProblemEntry) is one call of RunProblem with its description and
+// its case among the program's working values; a screen's own behaviour lives in the
+// description's hooks, in the problem's file.
+
+#include <functional>
+#include <map>
+#include <string>
 
 #include "shell/menu_loops.hpp"
 #include "shell/problem.hpp"
@@ -25,7 +29,17 @@ void WriteRows(console::Console& console, const Problem& problem, const Case& wo
 void SolveOnScreen(Session& session, const Problem& problem, Case& worked);
 // The screen and its result actions, again until the user goes back to the sub-menu.
 void RunProblem(Session& session, const Problem& problem, Case& worked);
-// The sub-menu choice `key` that runs the problem on the case kept in the area's working values.
-MenuEntry ProblemEntry(console::Key key, const Problem& problem, Case& worked);
+// The working values of the problems: one case per problem code, kept for the whole run so that
+// a report always describes the last solved screen of its problem.
+class ProblemCases {
+ public:
+  Case& Of(const Problem& problem) { return cases_[std::string(problem.code)]; }
+
+ private:
+  std::map<std::string, Case, std::less<>> cases_;
+};
+
+// The sub-menu choice `key` that runs the problem on its case in `cases`.
+MenuEntry ProblemEntry(console::Key key, const Problem& problem, ProblemCases& cases);
 
 }  // namespace quorva::shell

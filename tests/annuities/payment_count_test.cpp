@@ -2,22 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
+#include "annuities/annuity_problems.hpp"
 #include "numeric/number_format.hpp"
-#include "shell/cp437.hpp"
-#include "shell/entry.hpp"
-#include "tests/annuities/annuity_test_support.hpp"
+#include "shell/problem_screen.hpp"
+#include "tests/support/screen_checks.hpp"
 
+// The screen's rows, report and refusals are in the table of tests/problems/.
 namespace quorva::annuities {
 namespace {
 
 using numeric::FormatReal;
-using quorva::testing::CrLfLines;
 using quorva::testing::ScriptedRun;
-using testing::ExpectRefusal;
-using testing::TypeLines;
+using quorva::testing::TypeLines;
 
 TEST(PaymentCount, CountAndBothSettlementsCarryTheirDigits) {
   // Expected digits from an independent model of the same steps (64-bit arithmetic, Real6
@@ -74,101 +70,16 @@ TEST(PaymentCount, RefusedCasesEachHaveTheirFault) {
   EXPECT_EQ(ComputePaymentCount(1.0L, 1e40L, 2e38L).fault, PaymentCountFault::kNone);
 }
 
-TEST(PaymentCount, ScreenIsFullToRow25WithoutScrolling) {
-  ScriptedRun run;
-  PaymentCountCase values;
-  TypeLines(run, {"1000", "10", "200"});
-  EXPECT_FALSE(run.Run([&](shell::Session& s) { PaymentCountProblem(s, values); }));
-  EXPECT_EQ(run.Row(1), "");
-  EXPECT_EQ(run.Row(2), "                           RICERCA DEL NUMERO DI RATE");
-  EXPECT_EQ(run.ColourAt(28, 2), 11);
-  EXPECT_EQ(run.Row(4), "   Inserire il valore attuale della rendita :  1000");
-  EXPECT_EQ(run.Row(5), "   Inserire il tasso di interesse effettivo periodico in % :  10");
-  EXPECT_EQ(run.ColourAt(44, 5), 2);
-  EXPECT_EQ(run.ColourAt(45, 5), 15);
-  EXPECT_EQ(run.ColourAt(55, 5), 2);
-  EXPECT_EQ(run.Row(6), "   Inserire la rata periodica posticipata ( > 100.0000):  200");
-  EXPECT_EQ(run.Row(9), "                A  =           1000");
-  EXPECT_EQ(run.Row(10), "                RP =            200.0000");
-  EXPECT_EQ(run.Row(11), "                i  =             10.00 %");
-  EXPECT_EQ(run.Row(13), "                n  =              7.2725");
-  EXPECT_EQ(run.ColourAt(17, 13), 11);
-  EXPECT_EQ(run.ColourAt(17, 11), 2);
-  EXPECT_EQ(run.Row(15), "    La rata numero      7 sarà maggiorata di      51.2829");
-  EXPECT_EQ(run.ColourAt(5, 15), 2);
-  EXPECT_EQ(run.Row(16), "         oppure");
-  EXPECT_EQ(run.Row(17), "    sarà corrisposta una rata numero    8 di      56.4112");
-  for (int row : {3, 7, 8, 12, 14, 18, 19, 20, 23})
-    EXPECT_EQ(run.Row(row), "") << row;
-  quorva::testing::ExpectActionLines(run, 21);
-}
-
-TEST(PaymentCount, MessagesThenARestartFromTheFirstPrompt) {
-  struct Case {
-    std::vector<const char*> lines;
-    std::string_view message;
-    int row;  // two rows below the refused line
-  };
-  const Case cases[] = {
-      {{"abc 5"}, shell::kFormatErrorMessage, 6},
-      {{"0"}, kNotAboveZeroMessage, 6},
-      {{"-1000"}, kNotAboveZeroMessage, 6},
-      {{"1000", "0"}, kNotAboveZeroMessage, 7},
-      {{"1000", "10", "0"}, kNotAboveZeroMessage, 8},
-      {{"1000", "10", "1,5"}, shell::kFormatErrorMessage, 8},
-      {{"1000", "10", "100"}, kPerpetuityMessage, 8},
-      {{"1000", "10", "50"}, kBelowInterestMessage, 8},
-      {{"1000", "1e-18", "1"}, kCountRateTooSmallMessage, 8},
-      // The bound in scientific form and the typed payment take two rows.
-      {{"1", "1e41", "2e39"}, kCountTooLargeMessage, 9},
-      // The interest on A overflows: the prompt for RP cannot show its bound.
-      {{"1e4000", "1e4000"}, kCountTooLargeMessage, 7},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.lines.back());
-    PaymentCountCase values;
-    ExpectRefusal(
-        c.lines, [&](shell::Session& s) { FindPaymentCount(s, values); }, c.message, c.row,
-        "   Inserire il valore attuale della rendita :");
-  }
-}
-
 TEST(PaymentCount, ARefusalRestartsTheSameScreen) {
   ScriptedRun run;
-  PaymentCountCase values;
+  shell::Case values;
   TypeLines(run, {"1000", "10", "50"});
   run.keys().Press('M');  // dismisses the message only
   TypeLines(run, {"1000", "10", "2000"});
-  EXPECT_FALSE(run.Run([&](shell::Session& s) { PaymentCountProblem(s, values); }));
+  EXPECT_FALSE(run.Run([&](shell::Session& s) { shell::RunProblem(s, ProblemRN(), values); }));
   EXPECT_EQ(run.Row(4), "   Inserire il valore attuale della rendita :  1000");
   EXPECT_EQ(run.Row(15), "    La rata numero      0 sarà maggiorata di    1000.0000");
   EXPECT_EQ(run.Row(17), "    sarà corrisposta una rata numero    1 di    1100.0000");
-}
-
-TEST(PaymentCount, ReportRnAfterF) {
-  ScriptedRun run;
-  PaymentCountCase values;
-  TypeLines(run, {"1000", "10", "200"});
-  run.keys().Type("f");
-  run.keys().Press('m');
-  EXPECT_TRUE(run.Run([&](shell::Session& s) { PaymentCountProblem(s, values); }));
-  const std::string report = shell::EncodeCp437(CrLfLines({
-      "",
-      "       ---RN---RN---RN---RN---RN---RN---RN---RN",
-      "",
-      "       A  =           1000",
-      "       RP =            200",
-      "       i  =             10.00 %",
-      "",
-      "       n  =              7.2725",
-      "",
-      "",
-      "       La rata numero      7 sarà maggiorata di      51.2829",
-      "            oppure",
-      "       sarà corrisposta una rata numero    8 di      56.4112",
-  }));
-  EXPECT_EQ(run.dir().Read("uscita.txt"), report);
-  EXPECT_EQ(run.dir().Read("stampa.tmp"), report);
 }
 
 }  // namespace

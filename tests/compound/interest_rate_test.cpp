@@ -1,16 +1,17 @@
-#include "compound/interest_rate.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <variant>
 
+#include "compound/compound_problems.hpp"
 #include "shell/problem_screen.hpp"
 #include "tests/support/screen_checks.hpp"
 
-// The screen's rows, report and refusals are in the table of tests/problems/.
+// The interest-rate problem's own: results at the ends of the extended range, and its hook.
 namespace quorva::compound {
 namespace {
 
+using numeric::Extended;
 using testing::ScriptedRun;
 using testing::TypeLines;
 
@@ -21,10 +22,10 @@ TEST(InterestRate, NoResultIsEverInfiniteOrNan) {
   for (Extended c : principals)
     for (Extended m : montantes)
       for (Extended n : periods) {
-        const InterestRateResult r = ComputeInterestRate(c, m, n);
-        EXPECT_TRUE(std::isfinite(r.rate_percent));
-        if (r.fault == InterestRateFault::kNone) {
-          EXPECT_GE(r.rate_percent, -100.0L);
+        const shell::Outcome outcome = ProblemSI().compute({c, m, n});
+        if (const auto* solved = std::get_if<shell::Solution>(&outcome)) {
+          EXPECT_TRUE(std::isfinite(solved->results[0]));
+          EXPECT_GE(solved->results[0], -100.0L);
         }
       }
 }

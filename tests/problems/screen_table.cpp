@@ -1,12 +1,9 @@
 #include "tests/problems/screen_table.hpp"
 
-#include "compound/annual_rates.hpp"
-#include "compound/effective_rate.hpp"
-#include "compound/future_value.hpp"
-#include "compound/interest_rate.hpp"
-#include "compound/period_count.hpp"
-#include "compound/periodic_rate.hpp"
-#include "compound/principal.hpp"
+#include <utility>
+
+#include "annuities/annuity_problems.hpp"
+#include "compound/compound_problems.hpp"
 #include "shell/messages.hpp"
 
 namespace quorva::testing {
@@ -15,12 +12,6 @@ namespace {
 using shell::kAboveLimitMessage;
 using shell::kFormatErrorMessage;
 using shell::kNotPositiveMessage;
-
-constexpr std::string_view kPeriodsNotComputable =
-    " Tasso troppo piccolo: il numero dei periodi non è calcolabile ";
-constexpr std::string_view kRatioOutOfRange =
-    " Rapporto M / C fuori dai limiti di calcolo: tasso non calcolabile ";
-constexpr std::string_view kRateOutOfRange = " Tasso troppo grande: fuori dai limiti di calcolo ";
 
 std::string SaEffectiveRow(const char* value) {
   return std::string("    Tasso effettivo annuo equivalente = ") + value + " %";
@@ -138,8 +129,12 @@ ScreenCase PeriodCount() {
               {{"1000", "5", "0"}, kNotPositiveMessage, 7},
               {{"1000", "5", "2,5"}, kFormatErrorMessage, 7},
               // 1 + i equals 1: Ln(1 + i) is 0 and no number of periods follows.
-              {{"1000", "5e-18", "2000"}, kPeriodsNotComputable, 7},
-              {{"1000", "1e-4000", "1000"}, kPeriodsNotComputable, 7},
+              {{"1000", "5e-18", "2000"},
+               " Tasso troppo piccolo: il numero dei periodi non è calcolabile ",
+               7},
+              {{"1000", "1e-4000", "1000"},
+               " Tasso troppo piccolo: il numero dei periodi non è calcolabile ",
+               7},
           },
   };
 }
@@ -260,13 +255,21 @@ ScreenCase InterestRate() {
               {{"1000", "2000", "0"}, kNotPositiveMessage, 7},
               {{"1000", "2000", "dieci"}, kFormatErrorMessage, 7},
               // Exp(g) overflows.
-              {{"1", "1000000000", "0.001"}, kRateOutOfRange, 7},
+              {{"1", "1000000000", "0.001"},
+               " Tasso troppo grande: fuori dai limiti di calcolo ",
+               7},
               // Exp(g) still fits, the rate times 100 does not.
-              {{"1", "1000000000", "0.001825"}, kRateOutOfRange, 7},
+              {{"1", "1000000000", "0.001825"},
+               " Tasso troppo grande: fuori dai limiti di calcolo ",
+               7},
               // An extremely small principal: M / C overflows.
-              {{"1e-4940", "1000000000", "5000"}, kRatioOutOfRange, 7},
+              {{"1e-4940", "1000000000", "5000"},
+               " Rapporto M / C fuori dai limiti di calcolo: tasso non calcolabile ",
+               7},
               // An extremely small montante: M / C vanishes.
-              {{"1000000000", "1e-4945", "5000"}, kRatioOutOfRange, 7},
+              {{"1000000000", "1e-4945", "5000"},
+               " Rapporto M / C fuori dai limiti di calcolo: tasso non calcolabile ",
+               7},
           },
   };
 }
@@ -404,12 +407,258 @@ ScreenCase EffectiveRate() {
   };
 }
 
+ScreenCase AccumulatedValue() {
+  return {
+      .problem = &annuities::ProblemRS,
+      .typed = {"100", "5", "10"},
+      .rows = {{2, "                       RICERCA DEL MONTANTE DELLA RENDITA"},
+               {4, " Inserisci la rata posticipata (max. 1'000'000):  100"},
+               {5, " Inserisci il tasso di interesse periodico in % (max. 40): 5"},
+               {6, " Inserisci il numero di periodi (intero, max. 260):  10"},
+               {11, "                RP =         100.0000"},
+               {12, "                i  =           5.00 %"},
+               {13, "                n  =          10"},
+               {15, "                Σ  =        1257.78925353"}},
+      .colours = {{24, 2, 11}, {34, 5, 15}, {44, 5, 2}, {17, 15, 11}, {17, 12, 2}},
+      .empty_rows = {1, 3, 7, 8, 9, 10, 14, 16, 17, 18, 19, 22, 25},
+      .actions_row = 20,
+      .report = {"", "       ---RS---RS---RS---RS---RS---RS---RS---RS", "",
+                 "       RP  =            100.0000", "       i   =              5.00 %",
+                 "       n   =             10", "", "       Σ   =           1257.78925353", ""},
+      .first_prompt_row = 4,
+      .first_prompt = " Inserisci la rata posticipata (max. 1'000'000):",
+      .solved = {{{"1000000", "40", "260"},
+                  {{15, "                Σ  =   2.46166689371320768E+0044"}}}},
+      .refusals =
+          {
+              {{"1000000.01"}, kAboveLimitMessage, 6},
+              {{"0"}, kNotPositiveMessage, 6},
+              {{"100", "40.01"}, kAboveLimitMessage, 7},
+              {{"100", "0"}, kNotPositiveMessage, 7},
+              {{"100", "5", "261"}, kAboveLimitMessage, 8},
+              {{"100", "5", "0"}, kNotPositiveMessage, 8},
+              {{"100", "5", "x"}, kFormatErrorMessage, 8},
+              {{"100", "9e-11", "260"}, "Tasso troppo piccolo: risultato non calcolabile", 8},
+          },
+  };
+}
+
+ScreenCase PaymentCount() {
+  return {
+      .problem = &annuities::ProblemRN,
+      .typed = {"1000", "10", "200"},
+      // The screen is full to row 25 without scrolling.
+      .rows = {{1, ""},
+               {2, "                           RICERCA DEL NUMERO DI RATE"},
+               {4, "   Inserire il valore attuale della rendita :  1000"},
+               {5, "   Inserire il tasso di interesse effettivo periodico in % :  10"},
+               {6, "   Inserire la rata periodica posticipata ( > 100.0000):  200"},
+               {9, "                A  =           1000"},
+               {10, "                RP =            200.0000"},
+               {11, "                i  =             10.00 %"},
+               {13, "                n  =              7.2725"},
+               {15, "    La rata numero      7 sarà maggiorata di      51.2829"},
+               {16, "         oppure"},
+               {17, "    sarà corrisposta una rata numero    8 di      56.4112"}},
+      .colours =
+          {{28, 2, 11}, {44, 5, 2}, {45, 5, 15}, {55, 5, 2}, {17, 13, 11}, {17, 11, 2}, {5, 15, 2}},
+      .empty_rows = {3, 7, 8, 12, 14, 18, 19, 20, 23},
+      .actions_row = 21,
+      .report = {"", "       ---RN---RN---RN---RN---RN---RN---RN---RN", "",
+                 "       A  =           1000", "       RP =            200",
+                 "       i  =             10.00 %", "", "       n  =              7.2725", "", "",
+                 "       La rata numero      7 sarà maggiorata di      51.2829",
+                 "            oppure",
+                 "       sarà corrisposta una rata numero    8 di      56.4112"},
+      .first_prompt_row = 4,
+      .first_prompt = "   Inserire il valore attuale della rendita :",
+      // Two rows below the refused line.
+      .refusals =
+          {
+              {{"abc 5"}, kFormatErrorMessage, 6},
+              {{"0"}, "Inserire un numero maggiore di 0", 6},
+              {{"-1000"}, "Inserire un numero maggiore di 0", 6},
+              {{"1000", "0"}, "Inserire un numero maggiore di 0", 7},
+              {{"1000", "10", "0"}, "Inserire un numero maggiore di 0", 8},
+              {{"1000", "10", "1,5"}, kFormatErrorMessage, 8},
+              {{"1000", "10", "100"}, "Caso di rendita perpetua. Numero di rate infinito", 8},
+              {{"1000", "10", "50"},
+               "Ipotesi assurda. RP deve essere > A*i/100. (Se C=1000 e i=10%, r>100)",
+               8},
+              {{"1000", "1e-18", "1"}, "Tasso troppo piccolo: numero di rate non calcolabile", 8},
+              // The bound in scientific form and the typed payment take two rows.
+              {{"1", "1e41", "2e39"}, "Valori troppo grandi: risultato non rappresentabile", 9},
+              // The interest on A overflows: the prompt for RP cannot show its bound.
+              {{"1e4000", "1e4000"}, "Valori troppo grandi: risultato non rappresentabile", 7},
+          },
+  };
+}
+
+ScreenCase PresentValue() {
+  return {
+      .problem = &annuities::ProblemRA,
+      .typed = {"100", "5", "10"},
+      .rows = {{2, "                    RICERCA DEL VALORE ATTUALE DELLA RENDITA"},
+               {4, " Inserisci la rata posticipata (max. 1'000'000'000):  100"},
+               {5, " Inserisci il tasso di interesse periodico in % (max. 50): 5"},
+               {6, " Inserisci il numero di periodi (intero, max. 600):  10"},
+               {11, "                RP =          100.00"},
+               {12, "                i  =            5.00 %"},
+               {13, "                n  =           10"},
+               {15, "                A  =          772.173493"}},
+      .colours = {{21, 2, 11}, {33, 5, 2}, {34, 5, 15}, {44, 5, 2}, {17, 15, 11}, {17, 13, 2}},
+      .empty_rows = {1, 3, 7, 8, 9, 10, 14, 16, 17, 18, 21, 24, 25},
+      .actions_row = 19,
+      .report = {"", "       ---RA---RA---RA---RA---RA---RA---RA---RA", "",
+                 "       RP  =             100.00", "       i   =               5.00 %",
+                 "       n   =              10", "", "       A   =             772.173493", ""},
+      .first_prompt_row = 4,
+      .first_prompt = " Inserisci la rata posticipata (max. 1'000'000'000):",
+      .solved = {{{"1000000000", "50", "600"}, {{15, "                A  =   2000000000.000000"}}}},
+      .refusals =
+          {
+              {{"1000000000.5"}, kAboveLimitMessage, 6},
+              {{"0"}, kNotPositiveMessage, 6},
+              {{"1e5000"}, kFormatErrorMessage, 6},
+              {{"100", "0"}, kNotPositiveMessage, 7},
+              {{"100", "50.0000001"}, kAboveLimitMessage, 7},
+              {{"100", "5", "601"}, kAboveLimitMessage, 8},
+              {{"100", "5", "0"}, kNotPositiveMessage, 8},
+              {{"100", "5", "1e2"}, kFormatErrorMessage, 8},
+              {{"100", "4e-11", "600"}, "Tasso troppo piccolo: risultato non calcolabile", 8},
+          },
+  };
+}
+
+ScreenCase Payment() {
+  return {
+      .problem = &annuities::ProblemRR,
+      .typed = {"1000", "1", "10"},
+      .rows = {{2, "                              RICERCA DELLA RATA"},
+               {4, "  Inserire il valore attuale della rendita (max. 1'000'000'000):  1000"},
+               {5, "  Inserire il tasso di interesse periodico  in % (max. 50):  1"},
+               {6, "  Inserire il numero di rate (intero, max. 600):  10"},
+               {11, "                A  =           1000.00"},
+               {12, "                i  =              1.00"},
+               {13, "                n  =             10"},
+               {15, "                RP =            105.58207655"},
+               {16, "                RA =            104.53670946"}},
+      .colours = {{31, 2, 11},
+                  {33, 5, 2},
+                  {34, 5, 15},
+                  {45, 5, 2},
+                  {17, 15, 11},
+                  {17, 16, 2},
+                  {17, 13, 2}},
+      .empty_rows = {1, 3, 7, 8, 9, 10, 14, 17, 18, 19, 22, 25},
+      .actions_row = 20,
+      .report = {"", "       ---RR---RR---RR---RR---RR---RR---RR---RR", "",
+                 "       A   =            1000.00", "       i   =               1.00 %",
+                 "       n   =              10", "", "       RP  =             105.58207655", "",
+                 "       RA  =             104.53670946", ""},
+      .first_prompt_row = 4,
+      .first_prompt = "  Inserire il valore attuale della rendita (max. 1'000'000'000):",
+      // The limits themselves are accepted.
+      .solved = {{{"1000000000", "50", "600"},
+                  {{15, "                RP =      500000000.00000000"}}}},
+      .refusals =
+          {
+              {{"1000000000.01"}, kAboveLimitMessage, 6},
+              {{"0"}, kNotPositiveMessage, 6},
+              {{"1000", "50.001"}, kAboveLimitMessage, 7},
+              {{"1000", "-1"}, kNotPositiveMessage, 7},
+              {{"1000", "1", "601"}, kAboveLimitMessage, 8},
+              {{"1000", "1", "0"}, kNotPositiveMessage, 8},
+              {{"1000", "1", "10.5"}, kFormatErrorMessage, 8},
+              {{"1000", "1", "70000"}, kAboveLimitMessage, 8},
+              {{"1000", "4e-11", "10"}, "Tasso troppo piccolo: risultato non calcolabile", 8},
+          },
+  };
+}
+
+Solved AnnualRate(TypedLines typed, const char* rate) {
+  return {std::move(typed),
+          {{16, std::string("                i (effettivo annuo)  = ") + rate + " %"}}};
+}
+
+ScreenCase AnnuityRate() {
+  return {
+      .problem = &annuities::ProblemRI,
+      .typed = {"1000", "100", "12", "12"},
+      .rows = {{2, "               RICERCA DEL TASSO ANNUO EFFETTIVO DELLA RENDITA"},
+               {4, "  Inserire il valore attuale (max. 1'000'000'000):  1000"},
+               {5, "  Inserire la rata periodica:   100"},
+               {6, "  Inserire il numero totale di pagamenti (intero, max. 1200):  12"},
+               {7, "  Inserire il numero di pagamenti in un anno (intero, max. 365):  12"},
+               {11, "                A                    =       1000.00"},
+               {12, "                RP                   =        100.00"},
+               {13, "                n                    =         12"},
+               {14, "                Rate in un anno      =         12"},
+               {16, "                i (effettivo annuo)  =         41.2998985 %"}},
+      .colours = {{16, 2, 11}, {17, 16, 11}, {17, 14, 2}},
+      .empty_rows = {1, 3, 8, 9, 10, 15, 17, 18, 21, 24, 25},
+      .actions_row = 19,
+      .report = {"", "       ---RI---RI---RI---RI---RI---RI---RI---RI", "",
+                 "       A                    =       1000",
+                 "       RP                   =        100",
+                 "       n                    =         12",
+                 "       Rate in un anno      =         12", "",
+                 "       i (effettivo annuo)  =         41.2998985 %", ""},
+      .first_prompt_row = 4,
+      .first_prompt = "  Inserire il valore attuale (max. 1'000'000'000):",
+      .solved =
+          {
+              // The periodic rate itself, a little below 3 %.
+              AnnualRate({"1000", "100", "12", "1"}, "         2.9228541"),
+              // (sqrt(5) - 1) / 2 as the discount factor: a little above 61.8 %.
+              AnnualRate({"1", "1", "2", "1"}, "        61.8033989"),
+              AnnualRate({"10", "1", "20", "1"}, "         7.7546895"),
+              AnnualRate({"10", "1", "11", "1"}, "         1.6231328"),
+              // The largest payment accepted for A = 1: RP = 1000 * A.
+              AnnualRate({"1", "1000", "1", "1"}, "     99900.0000000"),
+              // The largest values accepted.
+              {{"1000000000", "1000000", "1200", "365"},
+               {{11, "                A                    = 1000000000.00"},
+                {14, "                Rate in un anno      =        365"}}},
+          },
+      .refusals =
+          {
+              {{"0"}, kNotPositiveMessage, 6},
+              {{"1000000000.01"}, kAboveLimitMessage, 6},
+              {{"1000", "1,5"}, kFormatErrorMessage, 7},
+              {{"1000", "100", "1201"}, kAboveLimitMessage, 8},
+              {{"1000", "100", "0"}, kNotPositiveMessage, 8},
+              {{"1000", "100", "12", "366"}, kAboveLimitMessage, 9},
+              {{"1000", "100", "12", "0"}, kNotPositiveMessage, 9},
+              // A equal to n * RP; a payment of 0 or below, after all four values.
+              {{"10", "1", "10", "1"},
+               "Deve essere A < (n * R), es. se A = 10 e R = 1 allora n > 10 ",
+               10},
+              {{"10", "0", "10", "1"},
+               "Deve essere A < (n * R), es. se A = 10 e R = 1 allora n > 10 ",
+               10},
+              {{"10", "-5", "10", "1"},
+               "Deve essere A < (n * R), es. se A = 10 e R = 1 allora n > 10 ",
+               10},
+              // Beyond the bound of the search: a periodic rate above 100,000 %.
+              {{"1", "1000.0001", "1", "1"}, "Tasso troppo elevato: deve essere R <= 1000 * A", 10},
+              {{"1", "1e4000", "1200", "1"}, "Tasso troppo elevato: deve essere R <= 1000 * A", 10},
+              // The search ends near 100 %, and (1 + i)^365 leaves the Real6 range: shown after
+              // the search, below the line of the deleted "STO PENSANDO".
+              {{"1", "1", "1200", "365"},
+               "Tasso annuo effettivo troppo alto: non rappresentabile",
+               10},
+          },
+  };
+}
+
 }  // namespace
 
 const std::vector<ScreenCase>& ScreenTable() {
   static const std::vector<ScreenCase> table{
-      FutureValue(), PeriodCount(),  Principal(),     InterestRate(),
-      AnnualRates(), PeriodicRate(), EffectiveRate(),
+      FutureValue(),  PeriodCount(),  Principal(),     InterestRate(),
+      AnnualRates(),  PeriodicRate(), EffectiveRate(), AccumulatedValue(),
+      PaymentCount(), PresentValue(), Payment(),       AnnuityRate(),
   };
   return table;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "compound/compound_problems.hpp"
 #include "shell/cp437.hpp"
 #include "shell/problem_screen.hpp"
 #include "tests/problems/screen_table.hpp"
@@ -128,6 +129,21 @@ TEST(ProblemScreens, RefusalsShowTheirMessageAndStartOver) {
       ExpectRefusal(Dialogue(c), r.typed, r.message, r.row, c.first_prompt_row, c.first_prompt);
     }
   }
+}
+
+// Beside the table: what one screen shows of the driver's loop.
+TEST(ProblemScreens, ARepeatAsksEverythingAgainAndTheReportFollowsTheLastRun) {
+  ScriptedRun run;
+  shell::Case values;
+  TypeLines(run, {"1000", "10", "500"});
+  run.keys().Press(console::kEnter);
+  TypeLines(run, {"1000", "5", "2000"});
+  run.keys().Type("fm");
+  EXPECT_TRUE(
+      run.Run([&](shell::Session& s) { shell::RunProblem(s, compound::ProblemSN(), values); }));
+  EXPECT_NE(run.dir().Read("uscita.txt").find("       n =         14.20669908\r\n"),
+            std::string::npos);
+  EXPECT_EQ(run.dir().Read("uscita.txt").find("-7.27"), std::string::npos);
 }
 
 }  // namespace

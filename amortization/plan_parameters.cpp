@@ -193,6 +193,13 @@ std::vector<shell::Value> NominalRateValues() {
   };
 }
 
+std::vector<shell::Value> DialogueValues(bool nominal_rate) {
+  const std::vector<shell::Value> plan = PlanValues();
+  if (!nominal_rate) return plan;
+  const std::vector<shell::Value> nominal = NominalRateValues();
+  return {plan[0], nominal[0], plan[1], nominal[1]};
+}
+
 Extended PeriodicRateFromNominal(Extended nominal_rate_percent, std::int16_t periods_per_year) {
   return nominal_rate_percent / static_cast<Extended>(periods_per_year);
 }

@@ -1,6 +1,5 @@
 #include "app/calculation_codes.hpp"
 
-#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -9,7 +8,6 @@
 #include "amortization/plan_formats.hpp"
 #include "amortization/plan_parameters.hpp"
 #include "app/problems.hpp"
-#include "numeric/number_format.hpp"
 #include "shell/problem.hpp"
 
 namespace quorva::app {
@@ -17,9 +15,6 @@ namespace {
 
 using numeric::Extended;
 
-// The plans' rate kind, asked by a key on the screen and written N or E here.
-constexpr std::string_view kRateKindSymbol = "N/E";
-constexpr std::string_view kRateKindMeaning = "il tipo di tasso: N nominale annuo, E effettivo";
 constexpr std::string_view kRateKindMessage = "Scrivere N se il tasso è nominale, E se è effettivo";
 
 // The messages stand in a box on the screen, framed by blanks; on a line of their own the words
@@ -38,10 +33,11 @@ std::string Upper(std::string_view word) {
   return upper;
 }
 
-std::string Symbols(const std::vector<const shell::Value*>& values) {
+// "C i% n"
+std::string Symbols(const std::vector<shell::Value>& values) {
   std::string out;
-  for (const shell::Value* value : values)
-    out += " " + std::string(value->symbol);
+  for (const shell::Value& value : values)
+    out += (out.empty() ? "" : " ") + std::string(value.symbol);
   return out;
 }
 
@@ -118,12 +114,9 @@ Calculation ResultCalculation(const shell::Problem& problem,
 CalculationOutcome CalculateResult(const shell::Problem& problem,
                                    const std::vector<std::string_view>& words) {
   if (words.size() != problem.values.size()) {
-    std::vector<const shell::Value*> values;
-    for (const auto& value : problem.values)
-      values.push_back(&value);
     return UsageError{std::string(problem.code) + " richiede " +
                       std::to_string(problem.values.size()) + " valori (" +
-                      Trimmed(Symbols(values)) +
+                      Symbols(problem.values) +
                       "); valori scritti: " + std::to_string(words.size())};
   }
   auto read = ReadValues(problem, words);
@@ -140,18 +133,6 @@ CalculationOutcome CalculateResult(const shell::Problem& problem,
   return ResultCalculation(problem, words,
                            shell::Case{std::move(values), std::get<shell::Solution>(outcome)});
 }
-
-// The plans' values in the dialogue's order: A, the rate kind, then m, n and j% (nominal) or n
-// and i% (effective).
-struct PlanDialogue {
-  std::vector<shell::Value> plan = amortization::PlanValues();            // A, n, i%
-  std::vector<shell::Value> nominal = amortization::NominalRateValues();  // m, j%
-
-  std::vector<const shell::Value*> Order(bool nominal_rate) const {
-    if (nominal_rate) return {&plan[0], &nominal[0], &plan[1], &nominal[1]};
-    return {&plan[0], &plan[1], &plan[2]};
-  }
-};
 
 std::optional<bool> NominalRate(std::string_view word) {
   if (word == "N" || word == "n") return true;
@@ -187,27 +168,26 @@ void AddRows(const shell::Problem& problem, const shell::Case& worked,
 
 CalculationOutcome CalculatePlan(const shell::Problem& problem,
                                  const std::vector<std::string_view>& words) {
-  const PlanDialogue dialogue;
   const auto usage = [&] {
-    return UsageError{std::string(problem.code) + " richiede i valori A N" +
-                      Symbols(dialogue.Order(true)).substr(2) + " oppure A E" +
-                      Symbols(dialogue.Order(false)).substr(2) +
+    return UsageError{std::string(problem.code) + " richiede i valori " + PlanValuesPattern() +
                       "; valori scritti: " + std::to_string(words.size())};
   };
   if (words.size() < 2) return usage();
   const auto nominal = NominalRate(words[1]);
-  if (nominal && words.size() != dialogue.Order(*nominal).size() + 1) return usage();
+  if (nominal && words.size() != amortization::DialogueValues(*nominal).size() + 1) {
+    return usage();
+  }
 
   // A is asked before the rate kind, the other values after it.
-  const auto order = dialogue.Order(nominal.value_or(false));
+  const std::vector<shell::Value> order = amortization::DialogueValues(nominal.value_or(false));
   std::vector<std::string_view> typed{words[0]};
   if (nominal) typed.insert(typed.end(), words.begin() + 2, words.end());
   std::vector<Extended> accepted;
   for (std::size_t k = 0; k < typed.size(); ++k) {
-    const auto value = shell::ReadValue(*order[k], typed[k]);
-    if (!value) return RefusalOf(*order[k], typed[k], shell::kFormatErrorMessage);
-    if (const auto message = shell::CheckValue(*order[k], *value)) {
-      return RefusalOf(*order[k], typed[k], *message);
+    const auto value = shell::ReadValue(order[k], typed[k]);
+    if (!value) return RefusalOf(order[k], typed[k], shell::kFormatErrorMessage);
+    if (const auto message = shell::CheckValue(order[k], *value)) {
+      return RefusalOf(order[k], typed[k], *message);
     }
     accepted.push_back(*value);
   }
@@ -240,7 +220,7 @@ CalculationOutcome CalculatePlan(const shell::Problem& problem,
   calculation.inputs.push_back({std::string(kRateKindSymbol), std::nullopt, *nominal ? "N" : "E"});
   for (std::size_t k = 1; k < order.size(); ++k) {
     calculation.inputs.push_back(
-        {std::string(order[k]->symbol), accepted[k], std::string(typed[k])});
+        {std::string(order[k].symbol), accepted[k], std::string(typed[k])});
   }
   if (*nominal) {
     calculation.results.push_back(
@@ -262,75 +242,17 @@ CalculationOutcome CalculatePlan(const shell::Problem& problem,
   return calculation;
 }
 
-std::string Grouped(Extended limit) {
-  std::string digits = numeric::FormatReal(limit, 0, 0);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), "'");
-  return digits;
-}
-
-std::size_t CodePoints(std::string_view utf8) {
-  std::size_t count = 0;
-  for (const char c : utf8)
-    count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  return count;
-}
-
-// One entry of the help: the symbol in its column, then the text, wrapped within 79 columns
-// under its first word.
-std::string HelpLine(std::string_view lead, std::string_view symbol, std::string_view text) {
-  constexpr std::size_t kTextColumn = 15;
-  constexpr std::size_t kWidth = 79;
-  std::string line = std::string(lead) + std::string(symbol);
-  std::size_t used = CodePoints(line);
-  line.append(used < kTextColumn ? kTextColumn - used : 1, ' ');
-  used = std::max(used + 1, kTextColumn);
-  bool first = true;
-  std::string out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    auto end = text.find(' ', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view word = text.substr(start, end - start);
-    if (!first && used + 1 + CodePoints(word) > kWidth) {
-      out += line + "\n";
-      line = std::string(kTextColumn, ' ');
-      used = kTextColumn;
-    } else if (!first) {
-      line += ' ';
-      ++used;
-    }
-    first = false;
-    line += word;
-    used += CodePoints(word);
-    start = end + 1;
-  }
-  return out + line + "\n";
-}
-
-std::string ValueHelp(const shell::Value& value) {
-  std::string bounds;
-  if (value.reader == shell::Reader::kCount) bounds = "intero";
-  if (value.limit) {
-    bounds += (bounds.empty() ? "" : ", ") + std::string("max. ") + Grouped(*value.limit);
-  } else if (value.checked) {
-    bounds += (bounds.empty() ? "" : ", ") + std::string("maggiore di 0");
-  }
-  std::string text(value.meaning);
-  if (!bounds.empty()) text += " (" + bounds + ")";
-  return HelpLine("      ", value.symbol, text);
-}
-
-std::string ResultHelp(std::string_view symbol, std::string_view meaning) {
-  return HelpLine("      -> ", symbol, meaning);
-}
-
-std::string TitleOf(const shell::Problem& problem) {
-  return Trimmed(std::string(problem.title.text) + std::string(problem.title.stressed) +
-                 std::string(problem.title.text_end));
-}
-
 }  // namespace
+
+std::string PlanValuesPattern() {
+  const auto path = [](bool nominal) {
+    const std::string values = Symbols(amortization::DialogueValues(nominal));
+    // The rate kind stands right after A.
+    const auto after_capital = values.find(' ');
+    return values.substr(0, after_capital) + (nominal ? " N" : " E") + values.substr(after_capital);
+  };
+  return path(true) + " oppure " + path(false);
+}
 
 CalculationOutcome Calculate(std::string_view code, const std::vector<std::string_view>& values) {
   const shell::Problem* problem = FindProblem(Upper(code));
@@ -344,32 +266,6 @@ CalculationOutcome Calculate(std::string_view code, const std::vector<std::strin
                                                            : CalculateResult(*problem, values);
   if (auto* refusal = std::get_if<Refusal>(&outcome)) refusal->code = std::string(problem->code);
   return outcome;
-}
-
-std::string CodesHelp() {
-  std::string help;
-  const PlanDialogue dialogue;
-  for (const shell::Problem* problem : AllProblems()) {
-    help += "\n  " + std::string(problem->code) + "  " + TitleOf(*problem) + "\n";
-    if (problem->listing == nullptr) {
-      for (const auto& value : problem->values)
-        help += ValueHelp(value);
-      for (const auto& result : problem->results)
-        help += ResultHelp(result.symbol, result.meaning);
-      continue;
-    }
-    help += "      A N" + Symbols(dialogue.Order(true)).substr(2) + "  oppure  A E" +
-            Symbols(dialogue.Order(false)).substr(2) + "\n";
-    help += ValueHelp(dialogue.plan[0]);
-    help += HelpLine("      ", "N, E", kRateKindMeaning);
-    for (const auto* value :
-         {&dialogue.nominal[0], &dialogue.plan[1], &dialogue.nominal[1], &dialogue.plan[2]})
-      help += ValueHelp(*value);
-    for (const auto& result : problem->results)
-      help += ResultHelp(result.symbol, result.meaning);
-    help += ResultHelp("k RP QK QI DR", "il piano, una riga per periodo");
-  }
-  return help;
 }
 
 }  // namespace quorva::app

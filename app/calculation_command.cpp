@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/calculation_codes.hpp"
+#include "app/calculation_help.hpp"
 #include "app/calculation_output.hpp"
 #include "shell/output_files.hpp"
 

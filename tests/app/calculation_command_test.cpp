@@ -378,7 +378,7 @@ TEST(CalculationCommand, HelpListsEveryCodeWithItsValues) {
       EXPECT_NE(run.out.find(std::string(value.meaning).substr(0, 20)), std::string::npos)
           << problem->code << " " << value.symbol;
   }
-  EXPECT_NE(run.out.find("A N m n j%  oppure  A E n i%"), std::string::npos);
+  EXPECT_NE(run.out.find("\n      A N m n j% oppure A E n i%\n"), std::string::npos);
   for (const auto& line : Lines(run.out)) {
     std::size_t columns = 0;
     for (const char c : line)

@@ -115,49 +115,6 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string ReportFileBytes(const Report& report) {
-  Cp437Lines file;
-  ReportFrame(file, report);
-  return std::move(file.bytes());
-}
-
-std::string ListingFileBytes(std::string_view code, const std::function<void(LineSink&)>& body) {
-  Cp437Lines file;
-  ListingFrame(file, code, body);
-  return std::move(file.bytes());
-}
-
-std::string SpoolerText(std::string_view file_bytes) {
-  const std::string text = DecodeCp437(file_bytes);
-  std::string unix_text;
-  unix_text.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    unix_text.push_back(text[i]);
-  }
-  return unix_text;
-}
-
-std::optional<std::string> AppendToBinder(std::string_view bytes, const std::string& binder) {
-  const std::string name = BaseName(binder);
-  const int fd = ::open(binder.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kFileMode);
-  if (fd < 0) return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);
-  struct stat before {};
-  const bool sized = ::fstat(fd, &before) == 0;
-  if (!WriteAll(fd, bytes)) {
-    const int failure = errno;
-    // Take back a partial append so that the binder holds only whole reports.
-    if (sized) {
-      [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
-    }
-    ::close(fd);
-    return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(failure);
-  }
-  if (::close(fd) != 0)
-    return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::string WriteFailureReason(int errno_value) {
@@ -197,7 +154,9 @@ OutputFiles OutputFiles::InMemory(std::string save_directory, Printer& printer) 
 
 void OutputFiles::WriteReport(const Report& report) {
   if (in_memory_) {
-    report_bytes_ = ReportFileBytes(report);
+    Cp437Lines file;
+    ReportFrame(file, report);
+    report_bytes_ = std::move(file.bytes());
     return;
   }
   TemporaryFileWriter file(report_file_);
@@ -207,7 +166,9 @@ void OutputFiles::WriteReport(const Report& report) {
 
 void OutputFiles::WriteListing(std::string_view code, const std::function<void(LineSink&)>& body) {
   if (in_memory_) {
-    listing_bytes_ = ListingFileBytes(code, body);
+    Cp437Lines file;
+    ListingFrame(file, code, body);
+    listing_bytes_ = std::move(file.bytes());
     return;
   }
   TemporaryFileWriter file(listing_file_);
@@ -218,16 +179,39 @@ void OutputFiles::WriteListing(std::string_view code, const std::function<void(L
 std::optional<std::string> OutputFiles::PrintFile(const std::string& path) {
   std::string bytes;
   if (auto failure = ReadTemporary(path, bytes)) return "Stampa non riuscita: " + *failure;
-  return printer_.Print(SpoolerText(bytes));
+  std::string text = DecodeCp437(bytes);
+  std::string unix_text;
+  unix_text.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    unix_text.push_back(text[i]);
+  }
+  return printer_.Print(unix_text);
 }
 
 std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
                                                    const std::string& binder) {
+  const std::string name = BaseName(binder);
   std::string bytes;
   if (auto failure = ReadTemporary(from, bytes)) {
-    return "Salvataggio su " + BaseName(binder) + " non riuscito: " + *failure;
+    return "Salvataggio su " + name + " non riuscito: " + *failure;
   }
-  return AppendToBinder(bytes, binder);
+  const int fd = ::open(binder.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kFileMode);
+  if (fd < 0) return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);
+  struct stat before {};
+  const bool sized = ::fstat(fd, &before) == 0;
+  if (!WriteAll(fd, bytes)) {
+    const int failure = errno;
+    // Take back a partial append so that the binder holds only whole reports.
+    if (sized) {
+      [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
+    }
+    ::close(fd);
+    return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(failure);
+  }
+  if (::close(fd) != 0)
+    return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);
+  return std::nullopt;
 }
 
 std::optional<std::string> OutputFiles::ReadTemporary(const std::string& path,

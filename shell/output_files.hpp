@@ -10,9 +10,6 @@
 
 namespace quorva::shell {
 
-inline constexpr std::string_view kReportBinderName = "uscita.txt";
-inline constexpr std::string_view kListingBinderName = "listato.txt";
-
 // Why a file could not be written, in a few Italian words ("disco pieno", "permesso negato").
 std::string WriteFailureReason(int errno_value);
 
@@ -29,12 +26,8 @@ class OutputFiles {
 
   const std::string& report_file() const { return report_file_; }
   const std::string& listing_file() const { return listing_file_; }
-  std::string report_binder() const {
-    return save_directory_ + "/" + std::string(kReportBinderName);
-  }
-  std::string listing_binder() const {
-    return save_directory_ + "/" + std::string(kListingBinderName);
-  }
+  std::string report_binder() const { return save_directory_ + "/uscita.txt"; }
+  std::string listing_binder() const { return save_directory_ + "/listato.txt"; }
 
   // Rewrites ReportFile with the frame and the report. Throws RuntimeError.
   void WriteReport(const Report& report);

@@ -13,7 +13,6 @@ namespace quorva::amortization {
 namespace {
 
 using numeric::FormatInt;
-using numeric::FormatReal;
 
 constexpr int kRowColour = 12;
 constexpr int kHeadingColour = 0;
@@ -52,7 +51,7 @@ std::string PaymentLine(std::string_view lead, const FrenchPlan& plan) {
 void DrawHeader(console::Console& console, const FrenchPlan& plan) {
   console.ClrScr();
   console.TextColor(2);
-  console.Write(" A = " + FormatReal(plan.capital, 12, 2) + "; n = " + FormatInt(plan.payments, 2) +
+  console.Write(" A = " + FormatPlanCapital(plan.capital) + "; n = " + FormatInt(plan.payments, 2) +
                 "; i = " + FormatPlanRate(plan.rate_percent) + " % effettivo");
   console.TextColor(15);
   console.WriteLn(" periodico");
@@ -139,7 +138,7 @@ void ListingLinesAF(const FrenchPlan& plan, shell::LineSink& out) {
   out.Line(AdvancePaymentLine("    ", plan));
   out.Line(PaymentLine("    ", plan));
   out.Line("");
-  out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
+  out.Line("    Principale = " + FormatPlanCapital(plan.capital));
   out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
   out.Line("    Interesse  =        " + FormatPlanRate(plan.rate_percent) +
            " % effettivo periodico");

@@ -12,7 +12,6 @@ namespace quorva::amortization {
 namespace {
 
 using numeric::FormatInt;
-using numeric::FormatReal;
 
 constexpr int kHeadingColour = 0;
 constexpr int kHeadingBackground = 10;
@@ -30,7 +29,7 @@ constexpr std::string_view kHeadings =
 void DrawHeader(console::Console& console, const ItalianPlan& plan) {
   console.ClrScr();
   console.TextColor(2);
-  console.Write(" A = " + FormatReal(plan.capital, 12, 2) +
+  console.Write(" A = " + FormatPlanCapital(plan.capital) +
                 "   n = " + FormatInt(plan.payments, 3) +
                 "   i =  " + FormatPlanRate(plan.rate_percent) + " % effettivo");
   console.TextColor(15);
@@ -92,7 +91,7 @@ std::string FormatItalianRow(std::int16_t k, const PlanRow& row) {
 }
 
 void ListingLinesAI(const ItalianPlan& plan, shell::LineSink& out) {
-  out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
+  out.Line("    Principale = " + FormatPlanCapital(plan.capital));
   out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
   out.Line("    Interesse  =        " + FormatPlanRate(plan.rate_percent) +
            " % effettivo periodico");

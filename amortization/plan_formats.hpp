@@ -14,6 +14,11 @@ inline std::string FormatScheduleAmount(numeric::Extended amount) {
   return numeric::FormatReal(amount, 11, 4);
 }
 
+// The capital A, in the header and in the listing's summary.
+inline std::string FormatPlanCapital(numeric::Extended capital) {
+  return numeric::FormatReal(capital, 12, 2);
+}
+
 // The periodic effective rate in percent, in the header and in the listing's summary.
 inline std::string FormatPlanRate(numeric::Extended rate_percent) {
   return numeric::FormatReal(rate_percent, 10, 7);

@@ -216,11 +216,19 @@ CalculationOutcome CalculatePlan(const shell::Problem& problem,
 
   Calculation calculation;
   calculation.code = std::string(problem.code);
-  calculation.inputs.push_back({"A", accepted[0], std::string(words[0])});
+  // A, n and i% as the plan's header and listing show them; m and j% appear only in the
+  // dialogue, as typed.
+  const auto input_shown = [](const shell::Value& value, Extended x, std::string_view word) {
+    if (value.symbol == "A") return Trimmed(amortization::FormatPlanCapital(x));
+    if (value.symbol == "i%") return Trimmed(amortization::FormatPlanRate(x));
+    if (value.symbol == "n") return std::to_string(static_cast<std::int16_t>(x));
+    return std::string(word);
+  };
+  calculation.inputs.push_back({"A", accepted[0], input_shown(order[0], accepted[0], words[0])});
   calculation.inputs.push_back({std::string(kRateKindSymbol), std::nullopt, *nominal ? "N" : "E"});
   for (std::size_t k = 1; k < order.size(); ++k) {
     calculation.inputs.push_back(
-        {std::string(order[k].symbol), accepted[k], std::string(typed[k])});
+        {std::string(order[k].symbol), accepted[k], input_shown(order[k], accepted[k], typed[k])});
   }
   if (*nominal) {
     calculation.results.push_back(

@@ -34,6 +34,26 @@ head -c 2 listato.txt | od -An -c | grep -q '\\r  *\\n' || fail "listato.txt doe
 [ "$(ls | sort | tr '\n' ' ')" = "err.txt expected.txt listato.txt out.txt uscita.txt " ] ||
   fail "files left: $(ls)"
 
+# Every code in one JSON batch: one well-formed array, each value read back as the number
+# printed (a parser of its own, not the program's).
+printf 'SM 1000 5 10\nSN 1000 5 2000\nSC 1000000 5 10\nSI 1000 2000 10\nSA 12 1\nSP 12 12\nSE 12 12\nRS 100 5 10\nRN 1000 10 200\nRA 100 5 10\nRR 1000 1 10\nRI 1000 100 12 12\nAF 1000 N 12 10 12\nAI 1000 E 10 1\n' |
+  "$quorva" calcola --json - >all.json || fail "JSON batch: exit code $?"
+python3 - all.json <<'PYTHON' || fail "JSON batch is not what it should be"
+import json, sys
+calculations = json.load(open(sys.argv[1]))
+codes = [c["codice"] for c in calculations]
+assert codes == "SM SN SC SI SA SP SE RS RN RA RR RI AF AI".split(), codes
+assert [c["riga"] for c in calculations] == list(range(1, 15))
+for c in calculations:
+    for value in c["dati"] + c["risultati"]:
+        assert value["testo"], value
+    for row in c.get("righe", []):
+        assert sorted(row) == ["DR", "QI", "QK", "RP", "k"], row
+assert calculations[0]["risultati"][0]["testo"] == "1628.89462677"
+assert len(calculations[12]["righe"]) == 10
+PYTHON
+rm all.json
+
 # Standard output that cannot be written: 101 and a message; a reader that stops early: 101,
 # no message.
 code=0

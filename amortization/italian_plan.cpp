@@ -129,8 +129,9 @@ ItalianPlan PlanOf(const std::vector<Extended>& values) {
 
 shell::Outcome SolveItalianPlan(const std::vector<Extended>& values) {
   const ItalianPlan plan = PlanOf(values);
-  const Extended share = plan.capital / static_cast<Extended>(plan.payments);
-  return shell::Solution{{share, share + plan.rate * plan.capital}, {{"i = i% / 100", plan.rate}}};
+  ItalianState state = ScheduleStart(plan);
+  const PlanRow first = ScheduleRow(plan, state);
+  return shell::Solution{{first.principal, first.payment}, {{"i = i% / 100", plan.rate}}};
 }
 
 void ListingOfCase(const shell::Case& worked, shell::LineSink& out) {
@@ -149,7 +150,8 @@ const shell::Problem& ProblemAI() {
       .results =
           {
               {"QK", "la quota capitale costante", "QK = A / n"},
-              {"RP", "la prima rata, quota capitale più interesse su A", "RP = A / n + i * A"},
+              {"RP", "la prima rata: quota capitale più interessi sul debito iniziale A",
+               "RP = A / n + i * A"},
           },
       .compute = &SolveItalianPlan,
       .listing = &ListingOfCase,

@@ -95,7 +95,7 @@ const shell::Problem& ProblemRI() {
               // The payment has no limit of its own: the checks before the search cover it.
               {.symbol = "RP",
                .prompt = "  Inserire la rata periodica:   ",
-               .meaning = "la rata, pagata alla fine di ogni periodo",
+               .meaning = "la rata posticipata, pagata alla fine di ogni periodo",
                .checked = false},
               {.symbol = "n",
                .prompt = "  Inserire il numero totale di pagamenti (intero, max. 1200):  ",
@@ -106,10 +106,12 @@ const shell::Problem& ProblemRI() {
                .prompt = "  Inserire il numero di pagamenti in un anno (intero, max. 365):  ",
                .reader = shell::Reader::kCount,
                .limit = kMaxPaymentsPerYear,
-               .meaning = "quante rate si pagano in un anno"},
+               .meaning = "il numero delle rate in un anno"},
           },
-      .results = {{"I%", "il tasso annuo effettivo della rendita",
-                   "I = ((1 + i)^k - 1) * 100, i cercato a passi finché (1 - v^n) / i <= A / RP"}},
+      .results =
+          {{"I%", "il tasso annuo effettivo della rendita",
+            "I = ((1 + i)^k - 1) * 100, con i trovato per passi successivi: il primo per cui "
+            "(1 - v^n) / i <= A / RP"}},
       .compute = &SolveAnnuityRate,
       .rows =
           {

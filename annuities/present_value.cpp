@@ -38,7 +38,7 @@ const shell::Problem& ProblemRA() {
               {.symbol = "RP",
                .prompt = " Inserisci la rata posticipata (max. 1'000'000'000):  ",
                .limit = kMaxPayment,
-               .meaning = "la rata, pagata alla fine di ogni periodo"},
+               .meaning = "la rata posticipata, pagata alla fine di ogni periodo"},
               {.symbol = "i%",
                .prompt = " Inserisci il tasso di interesse ",
                .stressed = "periodico ",

@@ -36,7 +36,7 @@ const shell::Problem& ProblemSA() {
                .prompt = "  Numero di periodi in un anno (intero, max. 120):  ",
                .reader = shell::Reader::kCount,
                .limit = kMaxPeriodsPerYear,
-               .meaning = "quanti periodi ci sono in un anno"},
+               .meaning = "il numero dei periodi in un anno"},
               {.symbol = "i%",
                .prompt = "  Tasso ",
                .stressed = "periodico ",
@@ -47,7 +47,8 @@ const shell::Problem& ProblemSA() {
       .results =
           {
               {"I%", "il tasso effettivo annuo equivalente", "I = ((1 + i)^m - 1) * 100"},
-              {"j%", "il tasso nominale annuo equivalente, riscuotibile m volte", "j = m * i%"},
+              {"j%", "il tasso nominale annuo equivalente, riscuotibile m volte l'anno",
+               "j = m * i%"},
           },
       .compute = &SolveAnnualRates,
       .rows =

@@ -55,7 +55,7 @@ const shell::Problem& ProblemSI() {
               {.symbol = "n",
                .prompt = "  Inserire il numero di pagamenti (max. 5000):  ",
                .limit = kMaxPeriods,
-               .meaning = "il numero dei periodi, anche con una frazione"},
+               .meaning = "il numero dei periodi, anche non intero"},
           },
       .results = {{"i%", "il tasso di interesse periodico, in percentuale",
                    "i = (Exp(Ln(M / C) / n) - 1) * 100"}},

@@ -41,7 +41,7 @@ const shell::Problem& ProblemSP() {
                .prompt = " Numero di periodi in un anno (intero, max. 365) :  ",
                .reader = shell::Reader::kCount,
                .limit = kMaxPeriodsPerYear,
-               .meaning = "quanti periodi ci sono in un anno"},
+               .meaning = "il numero dei periodi in un anno"},
               {.symbol = "I%",
                .prompt = " Tasso annuo effettivo in percentuale (max. 1000):  ",
                .limit = kMaxRatePercent,
@@ -50,7 +50,8 @@ const shell::Problem& ProblemSP() {
       .results =
           {
               {"i%", "il tasso periodico equivalente", "i = ((1 + I)^(1/m) - 1) * 100"},
-              {"j%", "il tasso nominale annuo equivalente, riscuotibile m volte", "j = m * i%"},
+              {"j%", "il tasso nominale annuo equivalente, riscuotibile m volte l'anno",
+               "j = m * i%"},
           },
       .compute = &SolvePeriodicRate,
       .rows =

@@ -29,6 +29,7 @@ void WriteRows(console::Console& console, const Problem& problem, const Case& wo
 void SolveOnScreen(Session& session, const Problem& problem, Case& worked);
 // The screen and its result actions, again until the user goes back to the sub-menu.
 void RunProblem(Session& session, const Problem& problem, Case& worked);
+
 // The working values of the problems: one case per problem code, kept for the whole run so that
 // a report always describes the last solved screen of its problem.
 class ProblemCases {

@@ -83,6 +83,15 @@ TEST(Problems, PlansGiveTheirListing) {
   EXPECT_EQ(out.lines[3], "    Principale =      1000.00");
   EXPECT_EQ(std::get<shell::Refusal>(shell::Solve(af, {1000.0L, 2.0L, 1e-30L})).message,
             " Tasso troppo piccolo: la rata non è calcolabile ");
+
+  // The Italian plan: constant principal share, the first payment with the interest on A.
+  const shell::Problem& ai = *FindProblem("AI");
+  const shell::Case italian{values, std::get<shell::Solution>(shell::Solve(ai, values))};
+  EXPECT_EQ(italian.solution.results, (std::vector<numeric::Extended>{500.0L, 600.0L}));
+  Lines rows;
+  ai.listing(italian, rows);
+  ASSERT_EQ(rows.lines.size(), 8u);
+  EXPECT_EQ(rows.lines[6].substr(0, 19), "    1      500.0000");
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "compound/compound_problems.hpp"
 #include "shell/cp437.hpp"
+#include "shell/number_reader.hpp"
 #include "shell/problem_screen.hpp"
 #include "tests/problems/screen_table.hpp"
 #include "tests/support/scripted_run.hpp"
@@ -90,6 +95,20 @@ TEST(ProblemScreens, PrintSendsTheSameReportAsUtf8AndMGoesBack) {
   }
 }
 
+TEST(ProblemScreens, PrintThenSaveBothActOnTheSameReport) {
+  for (const ScreenCase& c : ScreenTable()) {
+    SCOPED_TRACE(Code(c));
+    ScriptedRun run;
+    TypeLines(run, ReportTyped(c));
+    run.keys().Type("sf");
+    EXPECT_FALSE(run.Run(ProblemScreen(c)));
+    ASSERT_EQ(run.printer().printed.size(), 1u);
+    EXPECT_EQ(run.printer().printed[0], ReportPrinted(c));
+    EXPECT_EQ(run.dir().Read("uscita.txt"), ReportBytes(c));
+    EXPECT_EQ(run.Row(c.actions_row + 4), "                qualsiasi  per ripetere");
+  }
+}
+
 TEST(ProblemScreens, AnyOtherKeyRepeatsFromAClearedScreen) {
   for (const ScreenCase& c : ScreenTable()) {
     SCOPED_TRACE(Code(c));
@@ -127,6 +146,74 @@ TEST(ProblemScreens, RefusalsShowTheirMessageAndStartOver) {
     for (const Refused& r : c.refusals) {
       SCOPED_TRACE(Code(c) + " " + r.typed.front() + " ... " + r.typed.back());
       ExpectRefusal(Dialogue(c), r.typed, r.message, r.row, c.first_prompt_row, c.first_prompt);
+    }
+  }
+}
+
+// The words of typed lines as the screen reads them: the first word of each line.
+std::vector<std::string> Words(const TypedLines& typed) {
+  std::vector<std::string> words;
+  for (const char* line : typed) {
+    if (auto word = shell::FirstWord(line)) words.emplace_back(*word);
+  }
+  return words;
+}
+
+// What the pure functions say of values typed up to a refusal: the message of the first value
+// the reader, the checks or the prompts refuse, or else the compute's once all are there.
+std::string_view PureRefusal(const shell::Problem& problem, const TypedLines& typed) {
+  std::vector<numeric::Extended> values;
+  for (const std::string& word : Words(typed)) {
+    const std::size_t k = values.size();
+    const auto prompt = shell::PromptOf(problem, k, values);
+    if (const auto* refusal = std::get_if<shell::Refusal>(&prompt)) return refusal->message;
+    const auto value = shell::ReadValue(problem.values[k], word);
+    if (!value) return shell::kFormatErrorMessage;
+    if (const auto message = shell::CheckValue(problem.values[k], *value)) return *message;
+    values.push_back(*value);
+  }
+  if (values.size() < problem.values.size()) {
+    const auto prompt = shell::PromptOf(problem, values.size(), values);
+    if (const auto* refusal = std::get_if<shell::Refusal>(&prompt)) return refusal->message;
+    return {};
+  }
+  const shell::Outcome outcome = shell::Solve(problem, values);
+  if (const auto* refusal = std::get_if<shell::Refusal>(&outcome)) return refusal->message;
+  return {};
+}
+
+// Without a screen, as the command line uses them: the same refusals and the same rows.
+TEST(ProblemScreens, ThePureFunctionsRefuseAsTheScreenDoes) {
+  for (const ScreenCase& c : ScreenTable()) {
+    for (const Refused& r : c.refusals) {
+      SCOPED_TRACE(Code(c) + " " + r.typed.front() + " ... " + r.typed.back());
+      EXPECT_EQ(PureRefusal(c.problem(), r.typed), r.message);
+    }
+  }
+}
+
+TEST(ProblemScreens, ThePureFunctionsWriteTheRowsOfTheScreen) {
+  for (const ScreenCase& c : ScreenTable()) {
+    std::vector<Solved> all = c.solved;
+    all.push_back({c.typed, c.rows});
+    for (const Solved& s : all) {
+      SCOPED_TRACE(Code(c) + " " + s.typed.front() + " ... " + s.typed.back());
+      const shell::Problem& problem = c.problem();
+      std::vector<numeric::Extended> values;
+      for (const std::string& word : Words(s.typed))
+        values.push_back(shell::ReadValue(problem.values[values.size()], word).value());
+      const shell::Outcome outcome = shell::Solve(problem, values);
+      ASSERT_TRUE(std::holds_alternative<shell::Solution>(outcome));
+      const shell::Case worked{values, std::get<shell::Solution>(outcome)};
+      std::vector<std::string> texts;
+      for (const shell::Line& line : problem.rows)
+        texts.push_back(LineText(line, worked));
+      // Every expected row below the prompts is one of the problem's rows.
+      const int last_prompt_row = c.first_prompt_row + static_cast<int>(values.size()) - 1;
+      for (const RowText& r : s.rows) {
+        if (r.row <= last_prompt_row || r.text.empty()) continue;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), r.text), texts.end()) << r.text;
+      }
     }
   }
 }

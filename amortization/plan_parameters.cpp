@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "amortization/french_plan.hpp"
+#include "amortization/italian_plan.hpp"
 #include "shell/entry.hpp"
+#include "shell/problem_screen.hpp"
 
 namespace quorva::amortization {
 namespace {
@@ -14,12 +16,10 @@ constexpr std::int16_t kMaxPeriodsPerYear = 365;
 constexpr std::int16_t kMaxPayments = 1200;
 constexpr Extended kMaxRatePercent = 60.0L;
 
-constexpr int kTitleColour = 12;
 constexpr int kStressColour = 14;
 
 // The texts and blank lines in which the two plans' dialogues differ.
 struct DialogueTexts {
-  std::string_view title;
   std::string_view nominal_question;
   std::string_view nominal_payments_prompt;
   bool empty_line_before_nominal_rate;
@@ -30,7 +30,6 @@ struct DialogueTexts {
 };
 
 constexpr DialogueTexts kFrenchDialogue{
-    "                       PIANI DI AMMORTAMENTO \"FRANCESI\"",
     "        Se il tasso è nominale premere \"N\"",
     "  Quante sono le rate in tutto? (intero, max. 1200):  ",
     false,
@@ -41,7 +40,6 @@ constexpr DialogueTexts kFrenchDialogue{
 };
 
 constexpr DialogueTexts kItalianDialogue{
-    "                       PIANI DI AMMORTAMENTO \"ITALIANI\"",
     "        Se il tasso è nominale premere \"N\" ",
     "  Quante sono le rate in tutto? (Intero, max. 1200):  ",
     true,
@@ -118,14 +116,9 @@ bool AskEffective(console::Console& console, const DialogueTexts& texts, PlanPar
 }
 
 // One pass of the dialogue; false when it must start over.
-bool AskParameters(console::Console& console, const DialogueTexts& texts, PlanParameters& values) {
-  console.ClrScr();
-  console.WriteLn();
-  console.TextColor(kTitleColour);
-  console.ShowCursor();
-  console.WriteLn(texts.title);
-  console.TextColor(2);
-  console.WriteLn();
+bool AskParameters(console::Console& console, const shell::Title& title, const DialogueTexts& texts,
+                   PlanParameters& values) {
+  shell::WriteTitle(console, title);
 
   console.Write("  Inserire il capitale (max. 1'000'000):  ");
   const auto capital = shell::AskReal(console, kMaxCapital);
@@ -155,7 +148,8 @@ bool AskParameters(console::Console& console, const DialogueTexts& texts, PlanPa
 
 void EnterPlanParameters(console::Console& console, Plan plan, PlanParameters& values) {
   const DialogueTexts& texts = plan == Plan::French ? kFrenchDialogue : kItalianDialogue;
-  while (!AskParameters(console, texts, values)) {
+  const shell::Title& title = (plan == Plan::French ? ProblemAF() : ProblemAI()).title;
+  while (!AskParameters(console, title, texts, values)) {
   }
   console.HideCursor();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "amortization/plan_chart.hpp"
+#include "amortization/plan_formats.hpp"
 #include "amortization/plan_working.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
@@ -14,7 +15,6 @@ namespace quorva::amortization {
 namespace {
 
 using numeric::FormatInt;
-using numeric::FormatReal;
 
 constexpr int kRowColour = 12;
 constexpr int kHeadingColour = 0;
@@ -43,18 +43,18 @@ Extended DiscountPower(const FrenchPlan& plan, std::int16_t e) {
 
 std::string AdvancePaymentLine(std::string_view lead, const FrenchPlan& plan) {
   return std::string(lead) +
-         "Rata periodica anticipata:     " + FormatReal(plan.advance_payment, 10, 4);
+         "Rata periodica anticipata:     " + FormatPlanPayment(plan.advance_payment);
 }
 
 std::string PaymentLine(std::string_view lead, const FrenchPlan& plan) {
-  return std::string(lead) + "Rata periodica posticipata:    " + FormatReal(plan.payment, 10, 4);
+  return std::string(lead) + "Rata periodica posticipata:    " + FormatPlanPayment(plan.payment);
 }
 
 void DrawHeader(console::Console& console, const FrenchPlan& plan) {
   console.ClrScr();
   console.TextColor(2);
-  console.Write(" A = " + FormatReal(plan.capital, 12, 2) + "; n = " + FormatInt(plan.payments, 2) +
-                "; i = " + FormatReal(plan.rate_percent, 10, 7) + " % effettivo");
+  console.Write(" A = " + FormatPlanCapital(plan.capital) + "; n = " + FormatInt(plan.payments, 2) +
+                "; i = " + FormatPlanRate(plan.rate_percent) + " % effettivo");
   console.TextColor(15);
   console.WriteLn(" periodico");
   console.TextColor(2);
@@ -143,18 +143,18 @@ PlanRow ScheduleRow(const FrenchPlan& plan, FrenchState& state) {
 }
 
 std::string FormatFrenchRow(std::int16_t k, const PlanRow& row) {
-  return FormatInt(k, 3) + "   " + FormatReal(row.payment, 11, 4) + "   " +
-         FormatReal(row.principal, 11, 4) + "    " + FormatReal(row.interest, 11, 4) + "    " +
-         FormatReal(row.debt, 11, 4) + "   " + FormatInt(k, 3);
+  return FormatInt(k, 3) + "   " + FormatScheduleAmount(row.payment) + "   " +
+         FormatScheduleAmount(row.principal) + "    " + FormatScheduleAmount(row.interest) +
+         "    " + FormatScheduleAmount(row.debt) + "   " + FormatInt(k, 3);
 }
 
 void ListingLinesAF(const FrenchPlan& plan, shell::LineSink& out) {
   out.Line(AdvancePaymentLine("    ", plan));
   out.Line(PaymentLine("    ", plan));
   out.Line("");
-  out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
+  out.Line("    Principale = " + FormatPlanCapital(plan.capital));
   out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
-  out.Line("    Interesse  =        " + FormatReal(plan.rate_percent, 10, 7) +
+  out.Line("    Interesse  =        " + FormatPlanRate(plan.rate_percent) +
            " % effettivo periodico");
   out.Line("");
   out.Line(kListingHeadings);

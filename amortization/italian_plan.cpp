@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "amortization/plan_chart.hpp"
+#include "amortization/plan_formats.hpp"
 #include "amortization/plan_working.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
@@ -13,7 +14,6 @@ namespace quorva::amortization {
 namespace {
 
 using numeric::FormatInt;
-using numeric::FormatReal;
 
 constexpr int kHeadingColour = 0;
 constexpr int kHeadingBackground = 10;
@@ -31,9 +31,9 @@ constexpr std::string_view kHeadings =
 void DrawHeader(console::Console& console, const ItalianPlan& plan) {
   console.ClrScr();
   console.TextColor(2);
-  console.Write(" A = " + FormatReal(plan.capital, 12, 2) +
+  console.Write(" A = " + FormatPlanCapital(plan.capital) +
                 "   n = " + FormatInt(plan.payments, 3) +
-                "   i =  " + FormatReal(plan.rate_percent, 10, 7) + " % effettivo");
+                "   i =  " + FormatPlanRate(plan.rate_percent) + " % effettivo");
   console.TextColor(15);
   console.WriteLn(" periodico");
   console.TextColor(2);
@@ -98,15 +98,15 @@ PlanRow ScheduleRow(const ItalianPlan& plan, ItalianState& state) {
 }
 
 std::string FormatItalianRow(std::int16_t k, const PlanRow& row) {
-  return "  " + FormatInt(k, 3) + "   " + FormatReal(row.principal, 11, 4) + "   " +
-         FormatReal(row.interest, 11, 4) + "    " + FormatReal(row.payment, 11, 4) + "    " +
-         FormatReal(row.debt, 11, 4) + "   " + FormatInt(k, 3);
+  return "  " + FormatInt(k, 3) + "   " + FormatScheduleAmount(row.principal) + "   " +
+         FormatScheduleAmount(row.interest) + "    " + FormatScheduleAmount(row.payment) + "    " +
+         FormatScheduleAmount(row.debt) + "   " + FormatInt(k, 3);
 }
 
 void ListingLinesAI(const ItalianPlan& plan, shell::LineSink& out) {
-  out.Line("    Principale = " + FormatReal(plan.capital, 12, 2));
+  out.Line("    Principale = " + FormatPlanCapital(plan.capital));
   out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
-  out.Line("    Interesse  =        " + FormatReal(plan.rate_percent, 10, 7) +
+  out.Line("    Interesse  =        " + FormatPlanRate(plan.rate_percent) +
            " % effettivo periodico");
   out.Line("");
   out.Line(kHeadings);

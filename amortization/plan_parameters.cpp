@@ -86,7 +86,7 @@ bool AskNominal(console::Console& console, const DialogueTexts& texts, PlanParam
   values.nominal_rate_percent = *nominal;
 
   values.rate_percent =
-      values.nominal_rate_percent / static_cast<Extended>(values.periods_per_year);
+      PeriodicRateFromNominal(values.nominal_rate_percent, values.periods_per_year);
   values.nominal_rate = true;
   return true;
 }
@@ -179,6 +179,31 @@ std::vector<shell::Value> PlanValues() {
        .meaning = "il tasso di interesse effettivo di un periodo, in percentuale (se nominale "
                   "annuo j% riscuotibile m volte: i% = j% / m)"},
   };
+}
+
+std::vector<shell::Value> NominalRateValues() {
+  return {
+      {.symbol = "m",
+       .prompt = "  Quante volte è riscuotibile annualmente? (intero, max. 365):  ",
+       .reader = shell::Reader::kCount,
+       .limit = kMaxPeriodsPerYear,
+       .meaning = "quante volte in un anno si riscuote il tasso nominale"},
+      {.symbol = "j%",
+       .prompt = kRatePrompt,
+       .limit = kMaxRatePercent,
+       .meaning = "il tasso nominale annuo, in percentuale"},
+  };
+}
+
+std::vector<shell::Value> DialogueValues(bool nominal_rate) {
+  const std::vector<shell::Value> plan = PlanValues();
+  if (!nominal_rate) return plan;
+  const std::vector<shell::Value> nominal = NominalRateValues();
+  return {plan[0], nominal[0], plan[1], nominal[1]};
+}
+
+Extended PeriodicRateFromNominal(Extended nominal_rate_percent, std::int16_t periods_per_year) {
+  return nominal_rate_percent / static_cast<Extended>(periods_per_year);
 }
 
 }  // namespace quorva::amortization

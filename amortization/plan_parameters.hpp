@@ -39,5 +39,12 @@ void EnterPlanParameters(console::Console& console, Plan plan, PlanParameters& v
 // effective i%, with the dialogue's limits. The dialogue asks them its own way (the rate kind,
 // and on the nominal path m and j%, i% = j% / m).
 std::vector<shell::Value> PlanValues();
+// The two values the nominal path asks besides A and n: m, then j%, with the dialogue's limits.
+std::vector<shell::Value> NominalRateValues();
+// The values the dialogue asks in its order, the rate kind aside: A, then m, n and j% on the
+// nominal path, n and i% on the effective one.
+std::vector<shell::Value> DialogueValues(bool nominal_rate);
+// The periodic effective rate of the nominal path: i% = j% / m.
+Extended PeriodicRateFromNominal(Extended nominal_rate_percent, std::int16_t periods_per_year);
 
 }  // namespace quorva::amortization

@@ -3,7 +3,11 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/calculation_command.hpp"
 #include "app/program.hpp"
 #include "console/signals.hpp"
 #include "console/terminal_backend.hpp"
@@ -13,6 +17,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Uso: quorva [--help | --version]\n"
+    "     quorva calcola CODICE VALORE...   (quorva calcola --help per i codici)\n"
     "\n"
     "Programma di matematica finanziaria a tutto schermo (80x25): capitalizzazione\n"
     "composta e tassi equivalenti, rendite costanti, piani di ammortamento francesi e\n"
@@ -22,6 +27,9 @@ constexpr const char* kUsage =
     "Aiuto: F1 in ogni momento (F3 dove il terminale tiene F1 per sé): che cosa\n"
     "chiede la schermata, che cosa si può scrivere e, a un risultato, il calcolo\n"
     "svolto con tutti i valori intermedi. Un tasto qualsiasi lo chiude.\n"
+    "\n"
+    "Con calcola (o calc) esegue un calcolo dalla riga di comando, con le cifre\n"
+    "dello schermo, in testo, CSV o JSON.\n"
     "\n"
     "Ambiente: TEMP, prefisso dei file temporanei stampa.tmp e listato.tmp, usato\n"
     "così com'è (senza separatore aggiunto).\n";
@@ -60,6 +68,14 @@ int RunInTerminal() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && (std::string_view(argv[1]) == "calcola" || std::string_view(argv[1]) == "calc")) {
+    // A closed pipe or a full disk must come back as a write error, not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    quorva::app::CommandStreams streams{stdin, stdout, stderr, "."};
+    return quorva::app::RunCalculationCommand(std::vector<std::string>(argv + 2, argv + argc),
+                                              streams);
+  }
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0) {
       std::fputs(kUsage, stdout);

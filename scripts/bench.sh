@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures Quorva and prints the README's benchmark table: every Google Benchmark program of the
 # build (bench/*_bench, the other areas' ones included when they are there), the terminal bytes,
-# the start-up, and whole replayed sessions timed as processes with their peak memory.
+# the start-up, and whole replayed sessions and command-line calculations timed as processes with
+# their peak memory.
 # Needs what scripts/test.sh needs plus libbenchmark-dev and python3. Not run in CI.
 #   bash scripts/bench.sh                  the table on standard output
 #   bash scripts/bench.sh --update-readme  the same table written into README.md
@@ -112,6 +113,37 @@ for keys in sorted(glob.glob(os.path.join(root, "bench", "sessions", "*.keys")))
     else:
         sessions.append((name, wall, peak, "" if ok else "did not reach the end"))
 
+# Calculations from the command line, whole processes: a long plan as CSV and a batch.
+program = os.path.join(root, build, "quorva")
+batch_lines = [
+    "SM 1000 5 10", "SN 1000 5 2000", "SC 1628.89 5 10", "SI 1000 1628.89 10", "SA 12 1",
+    "SP 12 12.68", "SE 12 12", "RN 10000 1 1000", "RR 10000 1 12", "RA 1000 1 12",
+    "RS 1000 1 12", "RI 10000 1000 12 12",
+]
+batch = "".join(batch_lines[n % len(batch_lines)] + "\n" for n in range(1000))
+commands = [
+    ("quorva calcola --csv AF 1000000 E 1200 0.5 (1200 rows)",
+     ["calcola", "--csv", "AF", "1000000", "E", "1200", "0.5"], None),
+    ("quorva calcola - (1,000 calculations from standard input)", ["calcola", "-"], batch),
+]
+command_rows = []
+for label, arguments, given in commands:
+    times, peak, ok = [], 0, True
+    for _ in range(10):
+        work = tempfile.mkdtemp()
+        command = [program] + arguments
+        if gnu_time:
+            command = [gnu_time, "-f", "%M", "-o", os.path.join(work, "rss")] + command
+        start = time.perf_counter()
+        code = subprocess.run(command, cwd=work, input=(given or "").encode(),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+        times.append(time.perf_counter() - start)
+        ok = ok and code == 0
+        if gnu_time:
+            peak = max(peak, int(open(os.path.join(work, "rss")).read().split()[-1]))
+        shutil.rmtree(work)
+    command_rows.append((label, statistics.median(times), peak, "" if ok else "failed"))
+
 out = []
 out.append(f"Measured with `bash scripts/bench.sh` on {platform.machine()}, "
            f"{os.cpu_count()} CPUs, Release build, "
@@ -142,6 +174,9 @@ for name, wall, peak, note in sessions:
         memory = f"{peak} KiB" if peak else "(needs /usr/bin/time)"
         out.append(f"| quorva-replay bench/sessions/{name}.keys | {wall * 1e3:.1f} ms | "
                    f"{memory} | {note} |")
+for label, wall, peak, note in command_rows:
+    memory = f"{peak} KiB" if peak else "(needs /usr/bin/time)"
+    out.append(f"| {label} | {wall * 1e3:.1f} ms | {memory} | {note} |")
 table = "\n".join(out)
 print(table)
 

@@ -31,6 +31,19 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Lines in code page 437 with CR LF, as every file of the program holds them.
+class Cp437Lines : public LineSink {
+ public:
+  void Line(std::string_view utf8) override {
+    bytes_ += EncodeCp437(utf8);
+    bytes_ += "\r\n";
+  }
+  std::string& bytes() { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
 // A temporary file being rewritten: any failure ends the program with its runtime error.
 class TemporaryFileWriter : public LineSink {
  public:
@@ -45,9 +58,8 @@ class TemporaryFileWriter : public LineSink {
   TemporaryFileWriter& operator=(const TemporaryFileWriter&) = delete;
 
   void Line(std::string_view utf8) override {
-    buffer_ += EncodeCp437(utf8);
-    buffer_ += "\r\n";
-    if (buffer_.size() >= kFlushSize) Flush();
+    buffer_.Line(utf8);
+    if (buffer_.bytes().size() >= kFlushSize) Flush();
   }
 
   void Close() {
@@ -58,15 +70,31 @@ class TemporaryFileWriter : public LineSink {
 
  private:
   void Flush() {
-    if (!WriteAll(fd_, buffer_)) throw RuntimeError(kRuntimeDiskWriteError);
-    buffer_.clear();
+    if (!WriteAll(fd_, buffer_.bytes())) throw RuntimeError(kRuntimeDiskWriteError);
+    buffer_.bytes().clear();
   }
 
   int fd_ = -1;
-  std::string buffer_;
+  Cp437Lines buffer_;
 };
 
-std::optional<std::string> ReadTemporaryFile(const std::string& path, std::string& out) {
+void ReportFrame(LineSink& out, const Report& report) {
+  out.Line("");
+  out.Line(ReportHeader(report.code));
+  for (const auto& line : report.lines)
+    out.Line(line);
+}
+
+void ListingFrame(LineSink& out, std::string_view code,
+                  const std::function<void(LineSink&)>& body) {
+  out.Line("");
+  out.Line(ListingBanner(code));
+  out.Line("");
+  body(out);
+  out.Line("");
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& out) {
   const int fd = OpenPrivateFileForReading(path);
   if (fd < 0) return "impossibile leggere il file temporaneo";
   char chunk[8192];
@@ -84,7 +112,14 @@ std::optional<std::string> ReadTemporaryFile(const std::string& path, std::strin
   return std::nullopt;
 }
 
-std::string Reason(int errno_value) {
+std::string BaseName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string WriteFailureReason(int errno_value) {
   switch (errno_value) {
     case EACCES:
     case EPERM:
@@ -107,41 +142,45 @@ std::string Reason(int errno_value) {
   }
 }
 
-std::string BaseName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
 OutputFiles::OutputFiles(std::string temp_prefix, std::string save_directory, Printer& printer)
     : report_file_(temp_prefix + "stampa.tmp"),
       listing_file_(temp_prefix + "listato.tmp"),
       save_directory_(std::move(save_directory)),
       printer_(printer) {}
 
+OutputFiles OutputFiles::InMemory(std::string save_directory, Printer& printer) {
+  OutputFiles files("", std::move(save_directory), printer);
+  files.in_memory_ = true;
+  return files;
+}
+
 void OutputFiles::WriteReport(const Report& report) {
+  if (in_memory_) {
+    Cp437Lines file;
+    ReportFrame(file, report);
+    report_bytes_ = std::move(file.bytes());
+    return;
+  }
   TemporaryFileWriter file(report_file_);
-  file.Line("");
-  file.Line(ReportHeader(report.code));
-  for (const auto& line : report.lines)
-    file.Line(line);
+  ReportFrame(file, report);
   file.Close();
 }
 
 void OutputFiles::WriteListing(std::string_view code, const std::function<void(LineSink&)>& body) {
+  if (in_memory_) {
+    Cp437Lines file;
+    ListingFrame(file, code, body);
+    listing_bytes_ = std::move(file.bytes());
+    return;
+  }
   TemporaryFileWriter file(listing_file_);
-  file.Line("");
-  file.Line(ListingBanner(code));
-  file.Line("");
-  body(file);
-  file.Line("");
+  ListingFrame(file, code, body);
   file.Close();
 }
 
 std::optional<std::string> OutputFiles::PrintFile(const std::string& path) {
   std::string bytes;
-  if (auto failure = ReadTemporaryFile(path, bytes)) return "Stampa non riuscita: " + *failure;
+  if (auto failure = ReadTemporary(path, bytes)) return "Stampa non riuscita: " + *failure;
   std::string text = DecodeCp437(bytes);
   std::string unix_text;
   unix_text.reserve(text.size());
@@ -156,12 +195,12 @@ std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
                                                    const std::string& binder) {
   const std::string name = BaseName(binder);
   std::string bytes;
-  if (auto failure = ReadTemporaryFile(from, bytes)) {
+  if (auto failure = ReadTemporary(from, bytes)) {
     return "Salvataggio su " + name + " non riuscito: " + *failure;
   }
   // A binder may be a link on purpose: it is followed.
   const int fd = ::open(binder.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kBinderMode);
-  if (fd < 0) return "Salvataggio su " + name + " non riuscito: " + Reason(errno);
+  if (fd < 0) return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);
   struct stat before {};
   const bool sized = ::fstat(fd, &before) == 0;
   if (!WriteAll(fd, bytes)) {
@@ -171,13 +210,26 @@ std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
       [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
     }
     ::close(fd);
-    return "Salvataggio su " + name + " non riuscito: " + Reason(failure);
+    return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(failure);
   }
-  if (::close(fd) != 0) return "Salvataggio su " + name + " non riuscito: " + Reason(errno);
+  if (::close(fd) != 0)
+    return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);
+  return std::nullopt;
+}
+
+std::optional<std::string> OutputFiles::ReadTemporary(const std::string& path,
+                                                      std::string& bytes) const {
+  if (!in_memory_) return ReadWholeFile(path, bytes);
+  bytes = path == report_file_ ? report_bytes_ : listing_bytes_;
   return std::nullopt;
 }
 
 void OutputFiles::EraseTemporaries() {
+  if (in_memory_) {
+    report_bytes_.clear();
+    listing_bytes_.clear();
+    return;
+  }
   for (const std::string* path : {&report_file_, &listing_file_}) {
     // Emptied through the same safe open, so a link at the name stops the program untouched.
     const int fd = OpenPrivateFileForRewrite(*path);
@@ -188,6 +240,7 @@ void OutputFiles::EraseTemporaries() {
 }
 
 void OutputFiles::EraseTemporariesQuietly() noexcept {
+  if (in_memory_) return;
   ErasePrivateFileQuietly(report_file_);
   ErasePrivateFileQuietly(listing_file_);
 }

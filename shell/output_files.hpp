@@ -10,6 +10,9 @@
 
 namespace quorva::shell {
 
+// Why a file could not be written, in a few Italian words ("disco pieno", "permesso negato").
+std::string WriteFailureReason(int errno_value);
+
 // The two temporary files (ReportFile and ListingFile), the two binders they are appended to
 // (uscita.txt and listato.txt) and the printer. Files are code page 437 with CR LF line ends.
 // The temporary files are private to their owner and never written through a link or into a
@@ -19,6 +22,9 @@ class OutputFiles {
   // `temp_prefix` is used exactly as found, with no separator; the binders live in
   // `save_directory` (the current directory in the program).
   OutputFiles(std::string temp_prefix, std::string save_directory, Printer& printer);
+  // The report and the listing kept in memory, byte for byte as the temporary files would hold
+  // them: the command line leaves no file behind but the binders.
+  static OutputFiles InMemory(std::string save_directory, Printer& printer);
 
   const std::string& report_file() const { return report_file_; }
   const std::string& listing_file() const { return listing_file_; }
@@ -47,11 +53,16 @@ class OutputFiles {
  private:
   std::optional<std::string> PrintFile(const std::string& path);
   std::optional<std::string> AppendFile(const std::string& from, const std::string& binder);
+  // The bytes of a temporary file; empty on success, otherwise why it could not be read.
+  std::optional<std::string> ReadTemporary(const std::string& path, std::string& bytes) const;
 
   std::string report_file_;
   std::string listing_file_;
   std::string save_directory_;
   Printer& printer_;
+  bool in_memory_ = false;
+  std::string report_bytes_;
+  std::string listing_bytes_;
 };
 
 }  // namespace quorva::shell

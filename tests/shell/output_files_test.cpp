@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "shell/result_actions.hpp"
 #include "shell/runtime_error.hpp"
@@ -293,6 +296,36 @@ TEST(OutputFiles, ABinderThatIsALinkIsStillFollowed) {
   EXPECT_FALSE(files.SaveReport().has_value());
   EXPECT_EQ(dir.Read("elsewhere.txt"), "earlier\r\n" + dir.Read("stampa.tmp"));
   EXPECT_TRUE(std::filesystem::is_symlink(files.report_binder()));
+}
+
+TEST(OutputFiles, InMemoryTheBinderGetsTheSameBytesAndNoOtherFileIsMade) {
+  TempDir on_disk;
+  TempDir in_memory;
+  FakePrinter printer;
+  OutputFiles files(on_disk.path() + "/", on_disk.path(), printer);
+  OutputFiles memory = OutputFiles::InMemory(in_memory.path(), printer);
+  const auto listing = [](LineSink& sink) { sink.Line("  1   è"); };
+  for (OutputFiles* each : {&files, &memory}) {
+    each->WriteReport(kReport);
+    each->WriteListing("AI", listing);
+    EXPECT_FALSE(each->SaveReport().has_value());
+    EXPECT_FALSE(each->SaveListing().has_value());
+    EXPECT_FALSE(each->PrintReport().has_value());
+    EXPECT_FALSE(each->PrintListing().has_value());
+  }
+  EXPECT_EQ(in_memory.Read("uscita.txt"), on_disk.Read("uscita.txt"));
+  EXPECT_EQ(in_memory.Read("listato.txt"), on_disk.Read("listato.txt"));
+  ASSERT_EQ(printer.printed.size(), 4u);
+  EXPECT_EQ(printer.printed[2], printer.printed[0]);
+  EXPECT_EQ(printer.printed[3], printer.printed[1]);
+  EXPECT_EQ(printer.printed[0],
+            "\n       ---SM---SM---SM---SM---SM---SM---SM---SM\n\n       C = è Σ ─\n\n");
+  memory.EraseTemporaries();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(in_memory.path()))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"listato.txt", "uscita.txt"}));
 }
 
 TEST(ResultActions, AFailureIsShownOnRow25AndTheRowComesBackAtTheNextKey) {

@@ -1,0 +1,279 @@
+#include "app/calculation_codes.hpp"
+
+#include <cctype>
+#include <utility>
+
+#include "amortization/french_plan.hpp"
+#include "amortization/italian_plan.hpp"
+#include "amortization/plan_formats.hpp"
+#include "amortization/plan_parameters.hpp"
+#include "app/problems.hpp"
+#include "shell/problem.hpp"
+
+namespace quorva::app {
+namespace {
+
+using numeric::Extended;
+
+constexpr std::string_view kRateKindMessage = "Scrivere N se il tasso è nominale, E se è effettivo";
+
+// The messages stand in a box on the screen, framed by blanks; on a line of their own the words
+// are enough.
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string Upper(std::string_view word) {
+  std::string upper(word);
+  for (char& c : upper)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// "C i% n"
+std::string Symbols(const std::vector<shell::Value>& values) {
+  std::string out;
+  for (const shell::Value& value : values)
+    out += (out.empty() ? "" : " ") + std::string(value.symbol);
+  return out;
+}
+
+Refusal RefusalOf(const shell::Value& value, std::string_view word, std::string_view message) {
+  return Refusal{"",
+                 std::string(value.symbol) + " = " + std::string(word) + " (" +
+                     std::string(value.meaning) + ")",
+                 Trimmed(message)};
+}
+
+// Reads and checks the values one after another as the screen asks them: the prompt (which may
+// itself be refused), the typed word, its grammar, its range.
+std::variant<std::vector<Extended>, Refusal> ReadValues(
+    const shell::Problem& problem, const std::vector<std::string_view>& words) {
+  std::vector<Extended> values;
+  for (std::size_t k = 0; k < problem.values.size(); ++k) {
+    const shell::Value& value = problem.values[k];
+    const auto prompt = shell::PromptOf(problem, k, values);
+    if (const auto* refusal = std::get_if<shell::Refusal>(&prompt)) {
+      return Refusal{"", "", Trimmed(refusal->message)};
+    }
+    const auto typed = shell::ReadValue(value, words[k]);
+    if (!typed) return RefusalOf(value, words[k], shell::kFormatErrorMessage);
+    if (const auto message = shell::CheckValue(value, *typed)) {
+      return RefusalOf(value, words[k], *message);
+    }
+    values.push_back(*typed);
+  }
+  return values;
+}
+
+// The first field of the screen's result rows that shows the quantity, in its format; the
+// report's where the rows do not show it.
+std::optional<shell::Field> ScreenField(const shell::Problem& problem, shell::Field::Source source,
+                                        int index) {
+  for (const auto* lines : {&problem.rows, &problem.report}) {
+    for (const shell::Line& line : *lines) {
+      for (const shell::Piece& piece : line.pieces) {
+        const auto* field = std::get_if<shell::Field>(&piece);
+        if (field != nullptr && field->source == source && field->index == index) return *field;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Shown(const shell::Problem& problem, const shell::Case& worked,
+                  shell::Field::Source source, int index, std::string_view otherwise) {
+  const auto field = ScreenField(problem, source, index);
+  if (!field) return std::string(otherwise);
+  return Trimmed(shell::LineText(shell::Line{{*field}}, worked));
+}
+
+Calculation ResultCalculation(const shell::Problem& problem,
+                              const std::vector<std::string_view>& words, shell::Case worked) {
+  Calculation calculation;
+  calculation.code = std::string(problem.code);
+  for (std::size_t k = 0; k < problem.values.size(); ++k) {
+    calculation.inputs.push_back(
+        {std::string(problem.values[k].symbol), worked.values[k],
+         Shown(problem, worked, shell::Field::Source::kValue, static_cast<int>(k), words[k])});
+  }
+  for (std::size_t k = 0; k < problem.results.size(); ++k) {
+    calculation.results.push_back(
+        {std::string(problem.results[k].symbol), worked.solution.results[k],
+         Shown(problem, worked, shell::Field::Source::kResult, static_cast<int>(k), "")});
+  }
+  calculation.write_file = [&problem, worked = std::move(worked)](shell::OutputFiles& files) {
+    files.WriteReport(shell::ReportOf(problem, worked));
+  };
+  return calculation;
+}
+
+CalculationOutcome CalculateResult(const shell::Problem& problem,
+                                   const std::vector<std::string_view>& words) {
+  if (words.size() != problem.values.size()) {
+    return UsageError{std::string(problem.code) + " richiede " +
+                      std::to_string(problem.values.size()) + " valori (" +
+                      Symbols(problem.values) +
+                      "); valori scritti: " + std::to_string(words.size())};
+  }
+  auto read = ReadValues(problem, words);
+  if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
+  auto values = std::get<std::vector<Extended>>(std::move(read));
+  shell::Outcome outcome = shell::Solve(problem, values);
+  if (const auto* refusal = std::get_if<shell::Refusal>(&outcome)) {
+    if (refusal->value >= 0) {
+      const auto k = static_cast<std::size_t>(refusal->value);
+      return RefusalOf(problem.values[k], words[k], refusal->message);
+    }
+    return Refusal{"", "", Trimmed(refusal->message)};
+  }
+  return ResultCalculation(problem, words,
+                           shell::Case{std::move(values), std::get<shell::Solution>(outcome)});
+}
+
+std::optional<bool> NominalRate(std::string_view word) {
+  if (word == "N" || word == "n") return true;
+  if (word == "E" || word == "e") return false;
+  return std::nullopt;
+}
+
+void AddRows(const shell::Problem& problem, const shell::Case& worked,
+             const std::function<void(const ShownRow&)>& each) {
+  const auto& v = worked.values;
+  const auto payments = static_cast<std::int16_t>(v[1]);
+  const auto shown = [](std::int16_t k, const amortization::PlanRow& row) {
+    const auto amount = [](std::string_view name, Extended x) {
+      return ShownValue{std::string(name), x, Trimmed(amortization::FormatScheduleAmount(x))};
+    };
+    return ShownRow{k,
+                    {amount("RP", row.payment), amount("QK", row.principal),
+                     amount("QI", row.interest), amount("DR", row.debt)}};
+  };
+  if (problem.code == "AF") {
+    // Solved already: the payments have a value.
+    const auto plan = amortization::ComputeFrenchPlan(v[0], payments, v[2]).value();
+    amortization::FrenchState state = amortization::ScheduleStart(plan);
+    for (std::int16_t k = 1; k <= payments; ++k)
+      each(shown(k, amortization::ScheduleRow(plan, state)));
+  } else {
+    const auto plan = amortization::ComputeItalianPlan(v[0], payments, v[2]);
+    amortization::ItalianState state = amortization::ScheduleStart(plan);
+    for (std::int16_t k = 1; k <= payments; ++k)
+      each(shown(k, amortization::ScheduleRow(plan, state)));
+  }
+}
+
+CalculationOutcome CalculatePlan(const shell::Problem& problem,
+                                 const std::vector<std::string_view>& words) {
+  const auto usage = [&] {
+    return UsageError{std::string(problem.code) + " richiede i valori " + PlanValuesPattern() +
+                      "; valori scritti: " + std::to_string(words.size())};
+  };
+  if (words.size() < 2) return usage();
+  const auto nominal = NominalRate(words[1]);
+  if (nominal && words.size() != amortization::DialogueValues(*nominal).size() + 1) {
+    return usage();
+  }
+
+  // A is asked before the rate kind, the other values after it.
+  const std::vector<shell::Value> order = amortization::DialogueValues(nominal.value_or(false));
+  std::vector<std::string_view> typed{words[0]};
+  if (nominal) typed.insert(typed.end(), words.begin() + 2, words.end());
+  std::vector<Extended> accepted;
+  for (std::size_t k = 0; k < typed.size(); ++k) {
+    const auto value = shell::ReadValue(order[k], typed[k]);
+    if (!value) return RefusalOf(order[k], typed[k], shell::kFormatErrorMessage);
+    if (const auto message = shell::CheckValue(order[k], *value)) {
+      return RefusalOf(order[k], typed[k], *message);
+    }
+    accepted.push_back(*value);
+  }
+  if (!nominal) {
+    return Refusal{"",
+                   std::string(kRateKindSymbol) + " = " + std::string(words[1]) + " (" +
+                       std::string(kRateKindMeaning) + ")",
+                   std::string(kRateKindMessage)};
+  }
+
+  // A, n, i%: on the nominal path i% = j% / m.
+  std::vector<Extended> values;
+  if (*nominal) {
+    const Extended rate =
+        amortization::PeriodicRateFromNominal(accepted[3], static_cast<std::int16_t>(accepted[1]));
+    values = {accepted[0], accepted[2], rate};
+  } else {
+    values = accepted;
+  }
+  // The dialogue has made every check of the values; what is left is the plan's own.
+  shell::Outcome outcome = problem.compute(values);
+  if (const auto* refusal = std::get_if<shell::Refusal>(&outcome)) {
+    return Refusal{"", "", Trimmed(refusal->message)};
+  }
+  shell::Case worked{values, std::get<shell::Solution>(outcome)};
+
+  Calculation calculation;
+  calculation.code = std::string(problem.code);
+  // A, n and i% as the plan's header and listing show them; m and j% appear only in the
+  // dialogue, as typed.
+  const auto input_shown = [](const shell::Value& value, Extended x, std::string_view word) {
+    if (value.symbol == "A") return Trimmed(amortization::FormatPlanCapital(x));
+    if (value.symbol == "i%") return Trimmed(amortization::FormatPlanRate(x));
+    if (value.symbol == "n") return std::to_string(static_cast<std::int16_t>(x));
+    return std::string(word);
+  };
+  calculation.inputs.push_back({"A", accepted[0], input_shown(order[0], accepted[0], words[0])});
+  calculation.inputs.push_back({std::string(kRateKindSymbol), std::nullopt, *nominal ? "N" : "E"});
+  for (std::size_t k = 1; k < order.size(); ++k) {
+    calculation.inputs.push_back(
+        {std::string(order[k].symbol), accepted[k], input_shown(order[k], accepted[k], typed[k])});
+  }
+  if (*nominal) {
+    calculation.results.push_back(
+        {"i%", values[2], Trimmed(amortization::FormatPlanRate(values[2]))});
+  }
+  for (std::size_t k = 0; k < problem.results.size(); ++k) {
+    const Extended x = worked.solution.results[k];
+    // The French payments as its header shows them; the Italian ones as its first row.
+    const std::string shown = problem.code == "AF" ? amortization::FormatPlanPayment(x)
+                                                   : amortization::FormatScheduleAmount(x);
+    calculation.results.push_back({std::string(problem.results[k].symbol), x, Trimmed(shown)});
+  }
+  calculation.write_file = [&problem, worked](shell::OutputFiles& files) {
+    files.WriteListing(problem.code, [&](shell::LineSink& out) { problem.listing(worked, out); });
+  };
+  calculation.rows = [&problem, worked](const std::function<void(const ShownRow&)>& each) {
+    AddRows(problem, worked, each);
+  };
+  return calculation;
+}
+
+}  // namespace
+
+std::string PlanValuesPattern() {
+  const auto path = [](bool nominal) {
+    const std::string values = Symbols(amortization::DialogueValues(nominal));
+    // The rate kind stands right after A.
+    const auto after_capital = values.find(' ');
+    return values.substr(0, after_capital) + (nominal ? " N" : " E") + values.substr(after_capital);
+  };
+  return path(true) + " oppure " + path(false);
+}
+
+CalculationOutcome Calculate(std::string_view code, const std::vector<std::string_view>& values) {
+  const shell::Problem* problem = FindProblem(Upper(code));
+  if (problem == nullptr) {
+    std::string codes;
+    for (const shell::Problem* each : AllProblems())
+      codes += " " + std::string(each->code);
+    return UsageError{"codice sconosciuto: " + std::string(code) + " (i codici:" + codes + ")"};
+  }
+  CalculationOutcome outcome = problem->listing != nullptr ? CalculatePlan(*problem, values)
+                                                           : CalculateResult(*problem, values);
+  if (auto* refusal = std::get_if<Refusal>(&outcome)) refusal->code = std::string(problem->code);
+  return outcome;
+}
+
+}  // namespace quorva::app

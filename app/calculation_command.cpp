@@ -1,0 +1,288 @@
+#include "app/calculation_command.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "app/calculation_codes.hpp"
+#include "app/calculation_help.hpp"
+#include "app/calculation_output.hpp"
+#include "shell/output_files.hpp"
+
+namespace quorva::app {
+namespace {
+
+constexpr const char* kCommandName = "quorva calcola";
+
+constexpr const char* kUsageLines =
+    "Uso: quorva calcola [--csv | --json] [--faldone] CODICE VALORE...\n"
+    "     quorva calcola [--csv | --json] [--faldone] -\n"
+    "     quorva calcola --help\n";
+
+constexpr const char* kHelpText =
+    "\n"
+    "Esegue un calcolo del programma senza lo schermo (quorva calc è lo stesso\n"
+    "comando), con le cifre e i controlli dei dati dello schermo. CODICE è la\n"
+    "sigla che apre il prospetto nel faldone, in maiuscole o minuscole; i valori\n"
+    "seguono nell'ordine in cui lo schermo li chiede, col punto come separatore\n"
+    "decimale. Con \"-\" legge dallo standard input un calcolo per riga, scritto\n"
+    "allo stesso modo (per esempio: SM 1000 5 10).\n"
+    "\n"
+    "Senza opzioni scrive il prospetto (per un piano, il listato) come lo riceve\n"
+    "la stampante.\n"
+    "  --csv      una riga di intestazione e una con i dati e i risultati; per un\n"
+    "             piano k,RP,QK,QI,DR e una riga per periodo; le cifre sono\n"
+    "             quelle dello schermo\n"
+    "  --json     un oggetto con il codice, i dati e i risultati, ognuno come lo\n"
+    "             mostra lo schermo e come numero che si rilegge al valore esatto\n"
+    "  --faldone  aggiunge il prospetto a uscita.txt (il listato a listato.txt)\n"
+    "             nella cartella corrente, come il tasto F; da solo non scrive\n"
+    "             altro\n"
+    "\n"
+    "Un valore che lo schermo rifiuta è rifiutato con lo stesso messaggio e il\n"
+    "codice di uscita 2 (con \"-\" le altre righe sono calcolate comunque); una\n"
+    "scrittura non riuscita dà il codice 101.\n"
+    "\n"
+    "Codici e valori:\n";
+
+struct Options {
+  std::optional<OutputFormat> format;
+  bool binder = false;
+  bool batch = false;
+  bool help = false;
+  std::string code;
+  std::vector<std::string_view> values;
+};
+
+// The options stand before the code: after it every word is a value, "-5" too.
+std::variant<Options, UsageError> ParseOptions(const std::vector<std::string>& arguments) {
+  Options options;
+  std::size_t next = 0;
+  for (; next < arguments.size(); ++next) {
+    const std::string& word = arguments[next];
+    std::optional<OutputFormat> format;
+    if (word == "--help" || word == "-h") {
+      options.help = true;
+      return options;
+    } else if (word == "--csv") {
+      format = OutputFormat::kCsv;
+    } else if (word == "--json") {
+      format = OutputFormat::kJson;
+    } else if (word == "--faldone") {
+      options.binder = true;
+    } else if (word == "-") {
+      options.batch = true;
+    } else if (word == "--") {
+      ++next;
+      break;
+    } else if (word.size() > 1 && word[0] == '-') {
+      return UsageError{"opzione sconosciuta: " + word};
+    } else {
+      break;
+    }
+    if (format) {
+      if (options.format && *options.format != *format) {
+        return UsageError{"scegliere uno solo fra --csv e --json"};
+      }
+      options.format = format;
+    }
+    if (options.batch) {
+      ++next;
+      break;
+    }
+  }
+  if (options.batch) {
+    if (next < arguments.size()) {
+      return UsageError{"con \"-\" i calcoli si leggono dallo standard input, uno per riga"};
+    }
+    return options;
+  }
+  if (next == arguments.size()) return UsageError{"manca il codice del calcolo"};
+  options.code = arguments[next];
+  for (++next; next < arguments.size(); ++next)
+    options.values.push_back(arguments[next]);
+  return options;
+}
+
+// The blanks of a typed line (every character up to code 32) separate its words.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ')
+      ++i;
+    const std::size_t start = i;
+    while (i < line.size() && static_cast<unsigned char>(line[i]) > ' ')
+      ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+// Keeps the text a print would hand to the spooler.
+class CapturedPrint : public shell::Printer {
+ public:
+  std::optional<std::string> Print(std::string_view utf8_text) override {
+    text_ = utf8_text;
+    return std::nullopt;
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+class Command {
+ public:
+  Command(const Options& options, CommandStreams& streams)
+      : options_(options),
+        streams_(streams),
+        files_(shell::OutputFiles::InMemory(streams.binder_directory, printer_)),
+        output_(options.format.value_or(OutputFormat::kReport), options.batch,
+                [this](const Calculation& calculation) { return PrintedText(calculation); }),
+        // The binder alone asks for nothing on standard output.
+        writes_output_(options.format.has_value() || !options.binder) {}
+
+  int Single() {
+    const CalculationOutcome outcome = Calculate(options_.code, options_.values);
+    if (const auto* usage = std::get_if<UsageError>(&outcome)) {
+      Error("", usage->message);
+      std::fputs(kUsageLines, streams_.err);
+      return kExitRefused;
+    }
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+      Error("", RefusalText(*refusal));
+      return kExitRefused;
+    }
+    const auto& calculation = std::get<Calculation>(outcome);
+    if (!Deliver(calculation, std::nullopt)) return kExitWriteFailure;
+    return Finish() ? 0 : kExitWriteFailure;
+  }
+
+  int Batch() {
+    if (!Emit(output_.Begin())) return kExitWriteFailure;
+    bool refused = false;
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    int line_number = 0;
+    bool failed = false;
+    // A binder that cannot be written fails its line and the others go on; when standard
+    // output fails nothing more can be given.
+    for (ssize_t got; !output_failed_ && (got = ::getline(&buffer, &capacity, streams_.in)) >= 0;) {
+      ++line_number;
+      const auto words = Words(std::string_view(buffer, static_cast<std::size_t>(got)));
+      if (words.empty()) continue;
+      const std::vector<std::string_view> values(words.begin() + 1, words.end());
+      const CalculationOutcome outcome = Calculate(words.front(), values);
+      const std::string where = "riga " + std::to_string(line_number) + ": ";
+      if (const auto* usage = std::get_if<UsageError>(&outcome)) {
+        Error(where, usage->message);
+        refused = true;
+      } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        Error(where, RefusalText(*refusal));
+        refused = true;
+      } else if (!Deliver(std::get<Calculation>(outcome), line_number)) {
+        failed = true;
+      }
+    }
+    const bool read_failed = !output_failed_ && std::ferror(streams_.in) != 0;
+    std::free(buffer);
+    if (read_failed) {
+      Error("", "lettura dello standard input non riuscita");
+      Finish();
+      return 1;
+    }
+    if (!Finish() || failed) return kExitWriteFailure;
+    return refused ? kExitRefused : 0;
+  }
+
+ private:
+  static std::string RefusalText(const Refusal& refusal) {
+    std::string text = refusal.code + ": ";
+    if (!refusal.value.empty()) text += refusal.value + ": ";
+    return text + refusal.message;
+  }
+
+  void Error(const std::string& where, const std::string& message) {
+    // What went before it on standard output stays before it on a shared terminal.
+    std::fflush(streams_.out);
+    std::fprintf(streams_.err, "%s: %s%s\n", kCommandName, where.c_str(), message.c_str());
+  }
+
+  std::string PrintedText(const Calculation& calculation) {
+    calculation.write_file(files_);
+    // This printer only keeps the text: the print cannot fail.
+    calculation.is_plan() ? files_.PrintListing() : files_.PrintReport();
+    return printer_.Take();
+  }
+
+  // The binder first, as F would, then standard output. False when either cannot be written;
+  // after a failed binder standard output does not get the calculation either.
+  bool Deliver(const Calculation& calculation, std::optional<int> line) {
+    if (options_.binder) {
+      calculation.write_file(files_);
+      if (auto failure = calculation.is_plan() ? files_.SaveListing() : files_.SaveReport()) {
+        Error(line ? "riga " + std::to_string(*line) + ": " : "", *failure);
+        return false;
+      }
+    }
+    if (!writes_output_) return true;
+    return Emit(output_.Next(calculation, line));
+  }
+
+  bool Emit(const std::string& text) {
+    if (!writes_output_ || text.empty()) return true;
+    if (std::fwrite(text.data(), 1, text.size(), streams_.out) == text.size()) return true;
+    OutputFailed();
+    return false;
+  }
+
+  bool Finish() {
+    if (!Emit(output_.End())) return false;
+    if (std::fflush(streams_.out) == 0) return true;
+    OutputFailed();
+    return false;
+  }
+
+  void OutputFailed() {
+    if (output_failed_) return;
+    output_failed_ = true;
+    const int failure = errno;
+    // A reader that stopped early (`| head`) is no fault worth a message; the code still says
+    // that not everything was written.
+    if (failure == EPIPE) return;
+    std::fprintf(streams_.err, "%s: scrittura dei risultati non riuscita: %s\n", kCommandName,
+                 shell::WriteFailureReason(failure).c_str());
+  }
+
+  const Options& options_;
+  CommandStreams& streams_;
+  CapturedPrint printer_;
+  shell::OutputFiles files_;
+  CalculationOutput output_;
+  bool writes_output_;
+  bool output_failed_ = false;
+};
+
+}  // namespace
+
+int RunCalculationCommand(const std::vector<std::string>& arguments, CommandStreams& streams) {
+  const auto parsed = ParseOptions(arguments);
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    std::fprintf(streams.err, "%s: %s\n%s", kCommandName, usage->message.c_str(), kUsageLines);
+    return kExitRefused;
+  }
+  const auto& options = std::get<Options>(parsed);
+  if (options.help) {
+    std::fputs(kUsageLines, streams.out);
+    std::fputs(kHelpText, streams.out);
+    std::fputs(CodesHelp().c_str(), streams.out);
+    return std::fflush(streams.out) == 0 && std::ferror(streams.out) == 0 ? 0 : kExitWriteFailure;
+  }
+  Command command(options, streams);
+  return options.batch ? command.Batch() : command.Single();
+}
+
+}  // namespace quorva::app

@@ -27,7 +27,7 @@ shell::Outcome SolveAccumulatedValue(const std::vector<Extended>& values) {
       {values[0] * s},
       {{"i = i% / 100", i},
        {"(1 + i)^n, Real6", growth},
-       {"senza l'arrotondamento a 6 byte, (1 + i)^n", numeric::PowerUnrounded(1.0L + i, payments)},
+       {"(1 + i)^n, senza l'arrotondamento a 6 byte", numeric::PowerUnrounded(1.0L + i, payments)},
        {"s = ((1 + i)^n - 1) / i", s}}};
 }
 

@@ -75,7 +75,7 @@ shell::Outcome SolveAnnuityRate(const std::vector<Extended>& values) {
        {"a = (1 - v^n) / i, non sopra A / RP", search.factor},
        {"fattori calcolati nella ricerca", static_cast<Extended>(search.evaluations)},
        {"(1 + i)^k, Real6", annual->growth},
-       {"senza l'arrotondamento a 6 byte, (1 + i)^k", annual->unrounded}}};
+       {"(1 + i)^k, senza l'arrotondamento a 6 byte", annual->unrounded}}};
 }
 
 // The search with "STO PENSANDO" blinking meanwhile, once the values pass the checks before

@@ -26,7 +26,7 @@ shell::Outcome SolvePayment(const std::vector<Extended>& values) {
                          {{"i = i% / 100", i},
                           {"v = 1 / (1 + i)", factor.v},
                           {"v^n, Real6", factor.vn},
-                          {"senza l'arrotondamento a 6 byte, v^n", factor.vn_unrounded},
+                          {"v^n, senza l'arrotondamento a 6 byte", factor.vn_unrounded},
                           {"a = (1 - v^n) / i", a}}};
 }
 

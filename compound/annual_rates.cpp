@@ -21,7 +21,7 @@ shell::Outcome SolveAnnualRates(const std::vector<Extended>& values) {
   return shell::Solution{{effective.percent, m * values[1]},
                          {{"i = i% / 100", i},
                           {"(1 + i)^m, Real6", effective.power},
-                          {"senza l'arrotondamento a 6 byte, (1 + i)^m", effective.unrounded}}};
+                          {"(1 + i)^m, senza l'arrotondamento a 6 byte", effective.unrounded}}};
 }
 
 }  // namespace

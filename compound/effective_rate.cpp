@@ -21,7 +21,7 @@ shell::Outcome SolveEffectiveRate(const std::vector<Extended>& values) {
                          {{"j = j% / 100", j},
                           {"i = j / m", i},
                           {"(1 + i)^m, Real6", effective.power},
-                          {"senza l'arrotondamento a 6 byte, (1 + i)^m", effective.unrounded}}};
+                          {"(1 + i)^m, senza l'arrotondamento a 6 byte", effective.unrounded}}};
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ shell::Outcome SolveFutureValue(const std::vector<Extended>& values) {
       {{"i = i% / 100", i},
        {"1 + i", growth},
        {"(1 + i)^n, Real6", factor},
-       {"senza l'arrotondamento a 6 byte, (1 + i)^n", numeric::PowerUnrounded(growth, periods)}}};
+       {"(1 + i)^n, senza l'arrotondamento a 6 byte", numeric::PowerUnrounded(growth, periods)}}};
 }
 
 }  // namespace

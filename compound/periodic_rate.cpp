@@ -22,7 +22,7 @@ shell::Outcome SolvePeriodicRate(const std::vector<Extended>& values) {
   return shell::Solution{{periodic_rate_percent, m * periodic_rate_percent},
                          {{"I = I% / 100", effective},
                           {"(1 + I)^(1/m), Real6", root},
-                          {"senza l'arrotondamento a 6 byte, (1 + I)^(1/m)",
+                          {"(1 + I)^(1/m), senza l'arrotondamento a 6 byte",
                            numeric::PowerUnrounded(1.0L + effective, 1.0L / m)}}};
 }
 

@@ -54,6 +54,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 std::string Pretty(std::string_view formula) {
   std::string text(formula);
   ReplaceAll(text, ", Real6", " (reale di 6 byte)");
+  ReplaceAll(text, ", senza l'arrotondamento a 6 byte", " senza l'arrotondamento a 6 byte");
   for (std::size_t at = text.find(" * "); at != std::string::npos; at = text.find(" * ", at))
     text.replace(at, 3, " · ");
   for (std::size_t at = text.find(" - "); at != std::string::npos; at = text.find(" - ", at))
@@ -192,11 +193,19 @@ Working ProblemWorking(const Problem& problem, const Case& worked) {
     const std::string_view right = name.empty() || equals == std::string_view::npos
                                        ? expression
                                        : expression.substr(equals + 3);
-    std::string how = WithNumbers(right, known, true);
+    // A step that computes an earlier expression again (the power without its 6-byte rounding,
+    // for comparison) starts from the same numbers, not from the earlier value, and later steps
+    // keep using the value the result was computed from.
+    const std::u32string pretty_right = console::DecodeUtf8(Pretty(right));
+    KnownNumbers without_it = known;
+    std::erase_if(without_it.expressions,
+                  [&](const auto& known_one) { return known_one.first == pretty_right; });
+    const bool again = without_it.expressions.size() != known.expressions.size();
+    std::string how = WithNumbers(right, without_it, true);
     if (how == Pretty(right)) how.clear();
     working.steps.push_back({Pretty(step.label), how, step.value});
     if (!name.empty()) known.symbols[name] = step.value;
-    KnowExpression(known, right, step.value);
+    if (!again) KnowExpression(known, right, step.value);
   }
 
   // The formulas with the values typed and those of the steps: i rather than i% / 100.

@@ -356,6 +356,38 @@ TEST(Help, TheWorkingAtAResultEndsWithTheResultAsPrinted) {
   }
 }
 
+TEST(Help, ThePowerWithoutItsRoundingStartsFromTheSameNumbersAsTheRoundedOne) {
+  // A power taken again without the 6-byte rounding is only there for comparison: it shows the
+  // numbers of the rounded one, and none of its words is mistaken for a symbol (RI knows an "a").
+  constexpr std::string_view kRounded = " (reale di 6 byte)";
+  constexpr std::string_view kUnrounded = " senza l'arrotondamento a 6 byte";
+  int compared = 0;
+  for (const ProblemCase& c : kProblems) {
+    SCOPED_TRACE(c.code);
+    const shell::Problem& problem = *app::FindProblem(c.code);
+    ScriptedRun run;
+    shell::Case worked;
+    for (const char* line : c.lines)
+      run.keys().TypeLine(line);
+    EXPECT_FALSE(run.Run([&](shell::Session& s) { shell::RunProblem(s, problem, worked); }));
+    const shell::Working working = shell::ProblemWorking(problem, worked);
+    for (const shell::WorkingStep& step : working.steps) {
+      const auto at = step.name.find(kUnrounded);
+      if (at == std::string::npos) continue;
+      EXPECT_EQ(at + kUnrounded.size(), step.name.size()) << step.name;
+      const std::string expression = step.name.substr(0, at);
+      const auto rounded = std::find_if(working.steps.begin(), working.steps.end(),
+                                        [&](const shell::WorkingStep& s) {
+                                          return s.name == expression + std::string(kRounded);
+                                        });
+      ASSERT_NE(rounded, working.steps.end()) << step.name;
+      EXPECT_EQ(step.how, rounded->how) << step.name;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 0);
+}
+
 TEST(Help, TheSchedulePageTellsHowItsFirstRowIsFormedFromTheStateShown) {
   // Rows 1-15, then rows 16-30: the help of the second page starts from the debt that row 15
   // left, as it shows it.

@@ -51,7 +51,8 @@ const shell::Problem& ProblemSA() {
       .results =
           {
               {"I%", "il tasso effettivo annuo equivalente", "I = ((1 + i)^m - 1) * 100"},
-              {"j%", "il tasso nominale annuo equivalente, riscuotibile m volte l'anno",
+              {"j%",
+               "il tasso nominale annuo equivalente, convertibile (riscuotibile) m volte l'anno",
                "j = m * i%"},
           },
       .compute = &SolveAnnualRates,

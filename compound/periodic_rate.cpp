@@ -53,7 +53,8 @@ const shell::Problem& ProblemSP() {
       .results =
           {
               {"i%", "il tasso periodico equivalente", "i = ((1 + I)^(1/m) - 1) * 100"},
-              {"j%", "il tasso nominale annuo equivalente, riscuotibile m volte l'anno",
+              {"j%",
+               "il tasso nominale annuo equivalente, convertibile (riscuotibile) m volte l'anno",
                "j = m * i%"},
           },
       .compute = &SolvePeriodicRate,

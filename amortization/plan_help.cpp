@@ -1,5 +1,8 @@
 #include "amortization/plan_help.hpp"
 
+#include <string>
+#include <string_view>
+
 namespace quorva::amortization {
 namespace {
 

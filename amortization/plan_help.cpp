@@ -1,6 +1,16 @@
 #include "amortization/plan_help.hpp"
 
+#include <string>
+#include <string_view>
+
 namespace quorva::amortization {
+namespace {
+
+// One line, so that the help of a page keeps to one page where it did.
+constexpr std::string_view kChartKeyHelp =
+    "F2 mostra il grafico del piano: rate divise in QK e QI, con il debito residuo.";
+
+}  // namespace
 
 shell::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_row, bool last_page) {
   const bool french = plan == Plan::French;
@@ -27,6 +37,7 @@ shell::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_ro
     p.insert(p.end(), first_row.begin(), first_row.end());
   }
   p.emplace_back();
+  p.push_back(std::string(kChartKeyHelp));
   p.push_back(last_page ? "Tasti: \"-\" torna indietro di una pagina, <Invio> passa alle azioni "
                           "sul piano (stampa, salvataggio, ripetizione)."
                         : "Tasti: \"+\" o <Invio> mostra la pagina successiva, \"-\" quella "
@@ -43,6 +54,7 @@ shell::HelpText PlanEndHelp(Plan plan, const std::optional<shell::Working>& work
     p = shell::WorkingParagraphs(*working);
     p.emplace_back();
   }
+  p.push_back(std::string(kChartKeyHelp));
   p.push_back(
       "Tasti:  S stampa il piano intero, tutte le righe,  F lo aggiunge a listato.txt,  M torna "
       "al menù dei piani di ammortamento,  un altro tasto ripete il piano con nuovi dati.");

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "amortization/plan_chart.hpp"
 #include "numeric/real6.hpp"
 #include "shell/output_files.hpp"
 
@@ -38,6 +39,8 @@ struct Calculation {
   std::function<void(shell::OutputFiles&)> write_file;
   // A plan: its rows, given one at a time in order; empty for a single result.
   std::function<void(const std::function<void(const ShownRow&)>&)> rows;
+  // A plan: the chart of F2, built from the same rows when it is asked for.
+  std::function<amortization::PlanChart()> chart;
 
   bool is_plan() const { return static_cast<bool>(rows); }
 };

@@ -5,6 +5,7 @@
 
 #include "amortization/french_plan.hpp"
 #include "amortization/italian_plan.hpp"
+#include "amortization/plan_chart.hpp"
 #include "amortization/plan_formats.hpp"
 #include "amortization/plan_parameters.hpp"
 #include "app/problems.hpp"
@@ -166,6 +167,16 @@ void AddRows(const shell::Problem& problem, const shell::Case& worked,
   }
 }
 
+amortization::PlanChart ChartOf(const shell::Problem& problem, const shell::Case& worked) {
+  const auto& v = worked.values;
+  const auto payments = static_cast<std::int16_t>(v[1]);
+  // Solved already: the French payments have a value.
+  return problem.code == "AF" ? amortization::BuildFrenchChart(
+                                    amortization::ComputeFrenchPlan(v[0], payments, v[2]).value())
+                              : amortization::BuildItalianChart(
+                                    amortization::ComputeItalianPlan(v[0], payments, v[2]));
+}
+
 CalculationOutcome CalculatePlan(const shell::Problem& problem,
                                  const std::vector<std::string_view>& words) {
   const auto usage = [&] {
@@ -247,10 +258,16 @@ CalculationOutcome CalculatePlan(const shell::Problem& problem,
   calculation.rows = [&problem, worked](const std::function<void(const ShownRow&)>& each) {
     AddRows(problem, worked, each);
   };
+  calculation.chart = [&problem, worked] { return ChartOf(problem, worked); };
   return calculation;
 }
 
 }  // namespace
+
+bool IsResultCode(std::string_view code) {
+  const shell::Problem* problem = FindProblem(Upper(code));
+  return problem != nullptr && problem->listing == nullptr;
+}
 
 std::string PlanValuesPattern() {
   const auto path = [](bool nominal) {

@@ -19,6 +19,10 @@ inline constexpr std::string_view kRateKindMeaning =
 // functions.
 CalculationOutcome Calculate(std::string_view code, const std::vector<std::string_view>& values);
 
+// Whether `code` (either case) names a problem with single results rather than a plan; false
+// for an unknown code.
+bool IsResultCode(std::string_view code);
+
 // The plans' values in their dialogue's order: "A N m n j% oppure A E n i%".
 std::string PlanValuesPattern();
 

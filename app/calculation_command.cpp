@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kCommandName = "quorva calcola";
 
 constexpr const char* kUsageLines =
-    "Uso: quorva calcola [--csv | --json] [--faldone] CODICE VALORE...\n"
+    "Uso: quorva calcola [--csv | --json | --svg] [--faldone] CODICE VALORE...\n"
     "     quorva calcola [--csv | --json] [--faldone] -\n"
     "     quorva calcola --help\n";
 
@@ -37,6 +37,10 @@ constexpr const char* kHelpText =
     "             quelle dello schermo\n"
     "  --json     un oggetto con il codice, i dati e i risultati, ognuno come lo\n"
     "             mostra lo schermo e come numero che si rilegge al valore esatto\n"
+    "  --svg      per un piano (AF, AI), il grafico dell'intero piano come\n"
+    "             immagine SVG a sé stante: per ogni periodo la rata divisa in\n"
+    "             quota capitale e quota interessi, con il debito residuo; per\n"
+    "             esempio: quorva calcola --svg AF 100000 E 240 0.5 > piano.svg\n"
     "  --faldone  aggiunge il prospetto a uscita.txt (il listato a listato.txt)\n"
     "             nella cartella corrente, come il tasto F; da solo non scrive\n"
     "             altro\n"
@@ -70,6 +74,8 @@ std::variant<Options, UsageError> ParseOptions(const std::vector<std::string>& a
       format = OutputFormat::kCsv;
     } else if (word == "--json") {
       format = OutputFormat::kJson;
+    } else if (word == "--svg") {
+      format = OutputFormat::kSvg;
     } else if (word == "--faldone") {
       options.binder = true;
     } else if (word == "-") {
@@ -84,7 +90,7 @@ std::variant<Options, UsageError> ParseOptions(const std::vector<std::string>& a
     }
     if (format) {
       if (options.format && *options.format != *format) {
-        return UsageError{"scegliere uno solo fra --csv e --json"};
+        return UsageError{"scegliere uno solo fra --csv, --json e --svg"};
       }
       options.format = format;
     }
@@ -97,10 +103,18 @@ std::variant<Options, UsageError> ParseOptions(const std::vector<std::string>& a
     if (next < arguments.size()) {
       return UsageError{"con \"-\" i calcoli si leggono dallo standard input, uno per riga"};
     }
+    // Pictures one after another on one stream would not make one SVG file.
+    if (options.format == OutputFormat::kSvg) {
+      return UsageError{"--svg disegna il grafico di un solo piano e non si usa con \"-\""};
+    }
     return options;
   }
   if (next == arguments.size()) return UsageError{"manca il codice del calcolo"};
   options.code = arguments[next];
+  if (options.format == OutputFormat::kSvg && IsResultCode(options.code)) {
+    return UsageError{"--svg disegna il grafico di un piano di ammortamento (AF, AI): " +
+                      options.code + " non è un piano"};
+  }
   for (++next; next < arguments.size(); ++next)
     options.values.push_back(arguments[next]);
   return options;

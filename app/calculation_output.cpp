@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "amortization/plan_chart_svg.hpp"
 #include "app/csv_writer.hpp"
 #include "app/json_writer.hpp"
 
@@ -118,6 +119,10 @@ std::string CalculationOutput::Next(const Calculation& calculation, std::optiona
       if (batch_) out = written_ == 0 ? "\n" : ",\n";
       out += Json(calculation, batch_ ? line : std::nullopt);
       if (!batch_) out += "\n";
+      break;
+    case OutputFormat::kSvg:
+      // Only a plan has a chart; the command refuses --svg for any other code.
+      if (calculation.chart) out = amortization::PlanChartSvg(calculation.chart());
       break;
   }
   ++written_;

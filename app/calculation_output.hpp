@@ -14,6 +14,7 @@ enum class OutputFormat {
   kReport,  // the report or listing as a print hands it to the spooler
   kCsv,
   kJson,
+  kSvg,  // a plan's chart as one SVG picture; the command gives it a single plan only
 };
 
 // Writes calculations one after another in one format: the texts of Begin, each Calculation

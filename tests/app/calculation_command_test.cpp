@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "amortization/french_plan.hpp"
+#include "amortization/italian_plan.hpp"
+#include "amortization/plan_chart.hpp"
+#include "amortization/plan_chart_svg.hpp"
+#include "amortization/plan_parameters.hpp"
 #include "app/problems.hpp"
 #include "shell/messages.hpp"
 #include "shell/problem.hpp"
@@ -271,6 +276,57 @@ TEST(CalculationCommand, PlansGiveTheListingItsRowsAndTheBinderAsTheScreen) {
   }
 }
 
+// The chart of the plan the screen's dialogue would build from the same words, computed
+// without the command: A, then N m n j% or E n i%.
+std::string ExpectedSvg(const std::string& code, const std::vector<std::string>& words) {
+  const bool nominal = words[1] == "N" || words[1] == "n";
+  const std::vector<shell::Value> order = amortization::DialogueValues(nominal);
+  std::vector<numeric::Extended> v;
+  for (std::size_t k = 0; k < order.size(); ++k)
+    v.push_back(*shell::ReadValue(order[k], words[k == 0 ? 0 : k + 1]));
+  const numeric::Extended capital = v[0];
+  const auto payments = static_cast<std::int16_t>(nominal ? v[2] : v[1]);
+  const numeric::Extended rate =
+      nominal ? amortization::PeriodicRateFromNominal(v[3], static_cast<std::int16_t>(v[1])) : v[2];
+  return amortization::PlanChartSvg(
+      code == "AF" ? amortization::BuildFrenchChart(
+                         amortization::ComputeFrenchPlan(capital, payments, rate).value())
+                   : amortization::BuildItalianChart(
+                         amortization::ComputeItalianPlan(capital, payments, rate)));
+}
+
+TEST(CalculationCommand, SvgIsThePlansChartAndTheBinderStillGetsTheListing) {
+  struct Case {
+    std::string code;
+    std::vector<std::string> values;
+  };
+  // One column per period, a nominal rate, and groups of periods (240 and 1200 periods).
+  const Case cases[] = {
+      {"AF", {"1000", "E", "10", "1"}},       {"af", {"10000", "n", "12", "24", "6"}},
+      {"AF", {"100000", "E", "240", "0.5"}},  {"AI", {"1000", "N", "12", "10", "12"}},
+      {"ai", {"50000", "e", "1200", "0.75"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code + " " + c.values[0]);
+    const std::string code = c.code == "af" || c.code == "AF" ? "AF" : "AI";
+    TempDir dir;
+    const CommandRun svg = RunCommand(dir, Args({"--svg"}, c.code, c.values));
+    EXPECT_EQ(svg.exit_code, 0);
+    EXPECT_EQ(svg.err, "");
+    EXPECT_EQ(svg.out, ExpectedSvg(code, c.values));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+    // With the binder: the same picture, and the listing appended as without --svg.
+    const CommandRun both = RunCommand(dir, Args({"--faldone", "--svg"}, c.code, c.values));
+    EXPECT_EQ(both.exit_code, 0);
+    EXPECT_EQ(both.out, svg.out);
+    TempDir plain;
+    RunCommand(plain, Args({"--faldone"}, c.code, c.values));
+    EXPECT_EQ(dir.Read("listato.txt"), plain.Read("listato.txt"));
+    EXPECT_FALSE(dir.Exists("uscita.txt"));
+  }
+}
+
 std::string Trimmed(std::string_view message) {
   const auto first = message.find_first_not_of(' ');
   const auto last = message.find_last_not_of(' ');
@@ -323,7 +379,9 @@ TEST(CalculationCommand, RefusalsAreTheScreensOwnAndWriteNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[2]);
     for (const std::vector<std::string>& options :
-         {std::vector<std::string>{}, {"--csv", "--faldone"}, {"--json"}}) {
+         {std::vector<std::string>{}, {"--csv", "--faldone"}, {"--json"}, {"--svg", "--faldone"}}) {
+      // --svg draws plans only; for the other codes it is a wrong command line.
+      if (!options.empty() && options[0] == "--svg" && c.args[0][0] != 'A') continue;
       TempDir dir;
       std::vector<std::string> args = options;
       args.insert(args.end(), c.args.begin(), c.args.end());
@@ -353,18 +411,30 @@ TEST(CalculationCommand, AWrongCommandLineGetsAUsageLine) {
       {"--csv", "--json", "SM", "1000", "5", "10"},
       {"--pdf", "SM", "1000", "5", "10"},
       {"-", "SM"},
+      {"--svg", "--faldone", "SM", "1000", "5", "10"},
+      {"--svg", "XY", "1"},
+      {"--svg", "AF", "1000"},
+      {"--svg", "--json", "AF", "1000", "E", "10", "1"},
+      {"--svg", "--faldone", "-"},
   };
   for (const auto& args : cases) {
     TempDir dir;
-    const CommandRun run = RunCommand(dir, args);
+    const CommandRun run = RunCommand(dir, args, "AF 1000 E 10 1\n");
     EXPECT_EQ(run.exit_code, kExitRefused);
     EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     EXPECT_EQ(run.err.rfind("quorva calcola: ", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("\nUso: quorva calcola"), std::string::npos) << run.err;
   }
   TempDir dir;
   EXPECT_NE(RunCommand(dir, {"SM"}).err.find("SM richiede 3 valori (C i% n)"), std::string::npos);
   EXPECT_NE(RunCommand(dir, {"xy"}).err.find("codice sconosciuto: xy"), std::string::npos);
+  EXPECT_NE(RunCommand(dir, {"--svg", "sm", "1000", "5", "10"})
+                .err.find("--svg disegna il grafico di un piano di ammortamento (AF, AI): sm non "
+                          "è un piano\n"),
+            std::string::npos);
+  EXPECT_NE(RunCommand(dir, {"--svg", "XY"}).err.find("codice sconosciuto: XY"), std::string::npos);
+  EXPECT_NE(RunCommand(dir, {"--svg", "-"}).err.find("non si usa con \"-\""), std::string::npos);
 }
 
 TEST(CalculationCommand, HelpListsEveryCodeWithItsValues) {

@@ -252,6 +252,17 @@ TEST(Help, AtAPromptTheTypedTextStaysAndTheEntryGoesOn) {
   EXPECT_EQ(run.Row(13), "                M =       1628.89462677");
 }
 
+TEST(Help, ThePlansPagesAndActionsNameF2ForTheChartBesideTheirKeys) {
+  for (const char* keys : {" af1000\rx40\r5\r", " af1000\rx40\r5\r++", " af1000\rx10\r5\r\r",
+                           " ai1000\rn12\r40\r6\r", " ai1000\rx10\r5\r\r"}) {
+    SCOPED_TRACE(keys);
+    const std::string help = Play(keys, {console::kF1}).screens.back().Text();
+    // On the first page, where the other keys are.
+    EXPECT_NE(help.find("F2 mostra il grafico del piano"), std::string::npos) << help;
+    EXPECT_NE(help.find("Tasti:"), std::string::npos) << help;
+  }
+}
+
 TEST(Help, ALongTextIsPagedWithTheKeysOfTheSchedulePages) {
   const auto pages = shell::HelpPages(shell::HelpText{
       "lunga",

@@ -54,6 +54,30 @@ assert len(calculations[12]["righe"]) == 10
 PYTHON
 rm all.json
 
+# A plan's chart: one well-formed SVG document (xmllint where installed, else Python's parser),
+# its Italian legend, the listing still appended with the binder; no picture for a result or a
+# batch.
+"$quorva" calcola --svg --faldone AF 100000 E 240 0.5 >piano.svg || fail "--svg: exit code $?"
+if command -v xmllint >/dev/null; then
+  xmllint --noout piano.svg || fail "piano.svg is not well-formed XML"
+else
+  python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' piano.svg ||
+    fail "piano.svg is not well-formed XML"
+fi
+grep -q '<svg xmlns="http://www.w3.org/2000/svg"' piano.svg || fail "piano.svg: no svg element"
+grep -q 'quota capitale (QK)' piano.svg || fail "piano.svg: no legend"
+grep -q -- '---AF---AF' listato.txt || fail "--svg --faldone: no listing appended"
+"$quorva" calcola --help | grep -q -- '--svg AF 100000 E 240 0.5 > piano.svg' ||
+  fail "calcola --help: no --svg example"
+for args in "SM 1000 5 10" "-"; do
+  code=0
+  # shellcheck disable=SC2086 # the words are the arguments
+  "$quorva" calcola --svg $args </dev/null >out.txt 2>err.txt || code=$?
+  [ "$code" = 2 ] && [ ! -s out.txt ] && grep -q -- '--svg' err.txt ||
+    fail "--svg $args: exit code $code, $(cat err.txt)"
+done
+rm piano.svg listato.txt out.txt err.txt
+
 # Standard output that cannot be written: 101 and a message; a reader that stops early: 101,
 # no message.
 code=0

@@ -371,22 +371,23 @@ TEST(Help, ThePowerWithoutItsRoundingStartsFromTheSameNumbersAsTheRoundedOne) {
   // A power taken again without the 6-byte rounding is only there for comparison: it shows the
   // numbers of the rounded one, and none of its words is mistaken for a symbol (RI knows an "a").
   constexpr std::string_view kRounded = " (reale di 6 byte)";
-  constexpr std::string_view kUnrounded = " senza l'arrotondamento a 6 byte";
+  constexpr std::string_view kUnrounded = "senza l'arrotondamento a 6 byte";
   int compared = 0;
   for (const ProblemCase& c : kProblems) {
     SCOPED_TRACE(c.code);
     const shell::Problem& problem = *app::FindProblem(c.code);
-    ScriptedRun run;
     shell::Case worked;
-    for (const char* line : c.lines)
-      run.keys().TypeLine(line);
-    EXPECT_FALSE(run.Run([&](shell::Session& s) { shell::RunProblem(s, problem, worked); }));
+    for (std::size_t k = 0; k < c.lines.size(); ++k)
+      worked.values.push_back(shell::ReadValue(problem.values[k], c.lines[k]).value());
+    worked.solution = std::get<shell::Solution>(shell::Solve(problem, worked.values));
     const shell::Working working = shell::ProblemWorking(problem, worked);
     for (const shell::WorkingStep& step : working.steps) {
       const auto at = step.name.find(kUnrounded);
       if (at == std::string::npos) continue;
+      // The expression first, then the words: "(1 + i)^n senza l'arrotondamento a 6 byte".
+      ASSERT_GT(at, 1u) << step.name;
       EXPECT_EQ(at + kUnrounded.size(), step.name.size()) << step.name;
-      const std::string expression = step.name.substr(0, at);
+      const std::string expression = step.name.substr(0, at - 1);
       const auto rounded = std::find_if(working.steps.begin(), working.steps.end(),
                                         [&](const shell::WorkingStep& s) {
                                           return s.name == expression + std::string(kRounded);

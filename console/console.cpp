@@ -67,7 +67,7 @@ std::string Console::ReadLine() {
         screen_.EraseBack();
       continue;
     }
-    if (key < 32 || key == 127 || key >= kNoCharacter) continue;
+    if (key < 32 || key == 127 || HasNoCharacter(key)) continue;
     if (line.size() >= kMaxLineLength) continue;
     line.push_back(key);
     screen_.Put(key);

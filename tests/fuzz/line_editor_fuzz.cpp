@@ -59,7 +59,7 @@ class FuzzKeyboard : public quorva::console::Backend {
       if (!typing_.empty()) typing_.pop_back();
     } else if (key == quorva::console::kEscape) {
       typing_.clear();
-    } else if (key >= 32 && key != 127 && key < quorva::console::kNoCharacter &&
+    } else if (key >= 32 && key != 127 && !quorva::console::HasNoCharacter(key) &&
                typing_.size() < quorva::console::Console::kMaxLineLength) {
       typing_.push_back(key);
       echo_due_ = true;

@@ -520,7 +520,7 @@ std::string DescribeKey(Key key) {
   if (key == console::kDown) return "Down";
   if (key == console::kF1) return "F1";
   if (key == console::kF3) return "F3";
-  if (key >= console::kNoCharacter) return "NoChar";
+  if (console::HasNoCharacter(key)) return "NoChar";
   if (key < 32) return "Ctrl-" + std::string(1, static_cast<char>('@' + key));
   if (key == ' ') return "Space";
   return console::EncodeUtf8(key);

@@ -21,7 +21,7 @@ packaging=$(mktemp -d)
 trap 'rm -rf "$packaging"' EXIT
 (cd build && rm -f quorva_*.deb && cpack -G DEB >/dev/null)
 deb=$(ls build/quorva_*.deb)
-dpkg-deb -f "$deb" Depends | grep -q 'libncursesw6' || { echo "package: no ncurses dependency" >&2; exit 1; }
+grep -q 'libncursesw6' <<<"$(dpkg-deb -f "$deb" Depends)" || { echo "package: no ncurses dependency" >&2; exit 1; }
 dpkg-deb -x "$deb" "$packaging/root"
 "$packaging/root/usr/bin/quorva" --version
 "$packaging/root/usr/bin/quorva-replay" --version
@@ -30,8 +30,9 @@ cmake --install build --prefix "$packaging/prefix" >/dev/null
 man_warnings=$(LC_ALL=C.UTF-8 MANPAGER=cat MANWIDTH=80 man --warnings -l \
   "$packaging/prefix/share/man/man1/quorva.1.gz" 2>&1 >/dev/null || echo "man failed")
 [ -z "$man_warnings" ] || { echo "quorva.1: $man_warnings" >&2; exit 1; }
-LC_ALL=C.UTF-8 MANPAGER=cat man -l "$packaging/prefix/share/man/man1/quorva.1.gz" |
-  grep -q 'iconv -f CP437' || { echo "quorva.1: no iconv line" >&2; exit 1; }
+# Each output read whole before grep -q: under pipefail its early exit could fail the writer.
+grep -q 'iconv -f CP437' <<<"$(LC_ALL=C.UTF-8 MANPAGER=cat man -l "$packaging/prefix/share/man/man1/quorva.1.gz")" ||
+  { echo "quorva.1: no iconv line" >&2; exit 1; }
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_WERROR=ON
 cmake --build build-asan -j "$jobs"

@@ -11,8 +11,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 out=$("$quorva" calcola --csv SM 1000 5 10)
 [ "$out" = $'C,i%,n,M\n1000,5.00,10,1628.89462677' ] || fail "calcola --csv: $out"
 [ "$("$quorva" calc --csv sm 1000 5 10)" = "$out" ] || fail "calc is not the same command"
-"$quorva" --help | grep -q 'quorva calcola CODICE VALORE' || fail "--help does not name calcola"
-"$quorva" calcola --help | grep -q '^  AF  PIANI DI AMMORTAMENTO' || fail "calcola --help: no AF"
+# Read whole before grep: with pipefail, grep -q leaving early can fail the writer on a closed pipe.
+calcola_help=$("$quorva" calcola --help)
+grep -q 'quorva calcola CODICE VALORE' <<<"$("$quorva" --help)" || fail "--help does not name calcola"
+grep -q '^  AF  PIANI DI AMMORTAMENTO' <<<"$calcola_help" || fail "calcola --help: no AF"
 
 code=0
 "$quorva" calcola SM 1000 41 10 >out.txt 2>err.txt || code=$?
@@ -30,7 +32,7 @@ printf 'SM 1000 5 10\nSM 1000 0 10\nAF 1000 E 3 1\n' |
   fail "batch refusal: $(cat err.txt)"
 printf '\r\n       ---SM---SM---SM---SM---SM---SM---SM---SM\r\n\r\n       C =       1000\r\n       n =         10\r\n       i =          5.00 %%\r\n\r\n       M =       1628.89462677\r\n\r\n' >expected.txt
 cmp -s expected.txt uscita.txt || fail "uscita.txt differs: $(od -c uscita.txt | head)"
-head -c 2 listato.txt | od -An -c | grep -q '\\r  *\\n' || fail "listato.txt does not begin with CR LF"
+grep -q '\\r  *\\n' <<<"$(head -c 2 listato.txt | od -An -c)" || fail "listato.txt does not begin with CR LF"
 [ "$(ls | sort | tr '\n' ' ')" = "err.txt expected.txt listato.txt out.txt uscita.txt " ] ||
   fail "files left: $(ls)"
 
@@ -67,7 +69,7 @@ fi
 grep -q '<svg xmlns="http://www.w3.org/2000/svg"' piano.svg || fail "piano.svg: no svg element"
 grep -q 'quota capitale (QK)' piano.svg || fail "piano.svg: no legend"
 grep -q -- '---AF---AF' listato.txt || fail "--svg --faldone: no listing appended"
-"$quorva" calcola --help | grep -q -- '--svg AF 100000 E 240 0.5 > piano.svg' ||
+grep -q -- '--svg AF 100000 E 240 0.5 > piano.svg' <<<"$calcola_help" ||
   fail "calcola --help: no --svg example"
 for args in "SM 1000 5 10" "-"; do
   code=0

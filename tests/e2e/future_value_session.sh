@@ -18,7 +18,7 @@ keys 5 Enter
 wait_for "(Intero, max 250)"
 keys 10 Enter
 wait_for "M =       1628.89462677"
-screen_text | grep -qF "C =       1000" || fail "C row"
+grep -qF "C =       1000" <<<"$(screen_text)" || fail "C row"
 keys f
 for _ in $(seq 1 50); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
 keys m

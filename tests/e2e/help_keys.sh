@@ -23,7 +23,7 @@ help_round_trip() {
   before_cursor=$(cursor)
   keys "$key"
   wait_for "$title"
-  screen_text | head -1 | grep -q '^ Aiuto' || fail "$key: no help title on row 1"
+  grep -q '^ Aiuto' <<<"$(screen_text | sed -n 1p)" || fail "$key: no help title on row 1"
   keys z
   for _ in $(seq 1 50); do
     [ "$(screen_cells)" = "$before" ] && break
@@ -45,7 +45,7 @@ keys 1 0 0
 help_round_trip F1 "inserimento di un valore"
 keys 0 Enter 5 Enter 1 0 Enter
 wait_for "M =       1628.89462677"
-screen_text | grep -qF "C =       1000" || fail "the typed 100 was not kept"
+grep -qF "C =       1000" <<<"$(screen_text)" || fail "the typed 100 was not kept"
 help_round_trip F3 "calcolo svolto"
 [ -e "$WORK/uscita.txt" ] && fail "the help wrote to the binder"
 keys m s x

@@ -22,7 +22,7 @@ keys KP+
 wait_for " 16       33.4271"
 keys KP-
 wait_for "  1       33.4271       18.4271"
-screen_text | grep -qF " 16       33.4271" && fail "KP- did not go back"
+grep -qF " 16       33.4271" <<<"$(screen_text)" && fail "KP- did not go back"
 keys KP+ KP+ Enter
 wait_for "scrive su Faldone"
 keys m m x

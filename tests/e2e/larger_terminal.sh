@@ -53,7 +53,7 @@ start_program "TEMP=$WORK/"
 reach_future_value
 sleep 0.3
 # At 80x25 nothing moves: the title where the screen puts it, the whole terminal black.
-screen_text | sed -n 1p | grep -qx '                             RICERCA DEL MONTANTE' ||
+sed -n 1p <<<"$(screen_text)" | grep -qx '                             RICERCA DEL MONTANTE' ||
   fail "the title moved at 80x25"
 screen_cells >"$WORK/base"
 wait_centred 80 25

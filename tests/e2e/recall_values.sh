@@ -15,12 +15,12 @@ wait_for "(max. 40) :"
 # Down past the newest line empties it again; Up brings the rate back, edited to 6.
 keys Up Down
 sleep 0.3
-screen_text | grep -qF "(max. 40) :  5" && fail "Down did not empty the line"
+grep -qF "(max. 40) :  5" <<<"$(screen_text)" && fail "Down did not empty the line"
 keys Up BSpace 6 Enter
 wait_for "(Intero, max 250)"
 keys Up Enter
 wait_for "M =       1790.84769653"
-screen_text | grep -qF "i =          6.00 %" || fail "the edited rate was not taken"
+grep -qF "i =          6.00 %" <<<"$(screen_text)" || fail "the edited rate was not taken"
 leave_from_result
 code=$(wait_exit)
 [ "$code" = "0" ] || fail "exit code $code"

@@ -64,7 +64,7 @@ fail() {
 
 wait_for() {
   for _ in $(seq 1 150); do
-    screen_text | grep -qF -- "$1" && return 0
+    grep -qF -- "$1" <<<"$(screen_text)" && return 0
     sleep 0.1
   done
   fail "'$1' never appeared"

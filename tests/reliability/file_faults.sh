@@ -135,7 +135,7 @@ binder_case() {
   reach_future_value
   keys f
   wait_for "Salvataggio su uscita.txt non riuscito: $reason"
-  screen_text | tail -n 1 | grep -qF "Salvataggio su uscita.txt non riuscito" ||
+  tail -n 1 <<<"$(screen_text)" | grep -qF "Salvataggio su uscita.txt non riuscito" ||
     fail "$what: the failure is not on row 25"
   # The program goes on: the next key puts row 25 back, S and M still work.
   keys m

@@ -55,7 +55,7 @@ keys 9
 sleep 0.3
 resize 80 25
 wait_for ":  123"
-screen_text | grep -qF ":  1239" && fail "a key typed while the terminal was too small counted"
+grep -qF ":  1239" <<<"$(screen_text)" && fail "a key typed while the terminal was too small counted"
 keys Enter
 keys 1,5 Enter
 wait_for "Hai inserito caratteri non ammessi"

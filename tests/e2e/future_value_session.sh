@@ -20,7 +20,7 @@ keys 10 Enter
 wait_for "M =       1628.89462677"
 grep -qF "C =       1000" <<<"$(screen_text)" || fail "C row"
 keys f
-for _ in $(seq 1 50); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
+for _ in $(seq 1 300); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
 keys m
 wait_for "OPERAZIONI FINANZIARIE SEMPLICI"
 keys s

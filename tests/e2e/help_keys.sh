@@ -25,7 +25,7 @@ help_round_trip() {
   wait_for "$title"
   grep -q '^ Aiuto' <<<"$(screen_text | sed -n 1p)" || fail "$key: no help title on row 1"
   keys z
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 300); do
     [ "$(screen_cells)" = "$before" ] && break
     sleep 0.1
   done

@@ -42,7 +42,7 @@ PYTHON
 }
 
 wait_centred() {
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 300); do
     centred "$1" "$2" 2>/dev/null && return 0
     sleep 0.1
   done

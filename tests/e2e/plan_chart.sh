@@ -23,7 +23,7 @@ check_chart_and_back() {
   [ "$(cursor)" = "hidden" ] || fail "$where: the cursor is shown on the chart"
   screen_text >"$WORK/chart"
   keys "$leaving_key"
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 300); do
     screen_cells | cmp -s - "$WORK/before" && [ "$(cursor)" = "$before_cursor" ] && break
     sleep 0.1
   done

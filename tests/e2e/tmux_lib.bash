@@ -62,8 +62,9 @@ fail() {
   exit 1
 }
 
+# Generous limits: they only matter when something is wrong, and a loaded machine is slow.
 wait_for() {
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 300); do
     grep -qF -- "$1" <<<"$(screen_text)" && return 0
     sleep 0.1
   done
@@ -73,7 +74,7 @@ wait_for() {
 keys() { tmux -L "$SOCKET" send-keys "$@"; }
 
 wait_exit() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     [ -s "$WORK/exit_code" ] && { cat "$WORK/exit_code"; return 0; }
     sleep 0.1
   done
@@ -82,7 +83,7 @@ wait_exit() {
 
 # The process id of the program (of the wrapper, when there is one).
 program_pid() {
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 300); do
     [ -s "$WORK/pid" ] && { cat "$WORK/pid"; return 0; }
     sleep 0.1
   done

@@ -83,7 +83,7 @@ mkdir -p "$RUN_DIR"
 start_program "TEMP=$WORK/shared/"
 reach_future_value
 keys f
-for _ in $(seq 1 50); do [ -s "$RUN_DIR/uscita.txt" ] && break; sleep 0.1; done
+for _ in $(seq 1 300); do [ -s "$RUN_DIR/uscita.txt" ] && break; sleep 0.1; done
 [ "$(stat -c %a "$WORK/shared/stampa.tmp")" = 600 ] || fail "stampa.tmp is not of mode 0600"
 ln -sf "$WORK/precious" "$WORK/shared/stampa.tmp"
 keys f
@@ -112,7 +112,7 @@ earlier_size=$(stat -c %s "$WORK/earlier")
 start_program "TEMP=$WORK/tmp/"
 reach_future_value
 keys f
-for _ in $(seq 1 50); do
+for _ in $(seq 1 300); do
   [ "$(stat -c %s "$RUN_DIR/uscita.txt")" -gt "$earlier_size" ] && break
   sleep 0.1
 done

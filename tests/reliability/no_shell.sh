@@ -19,9 +19,9 @@ for name in "plain" 'odd; touch $WORK_PWNED; x' 'odd $(touch pwned) `touch pwned
     "WORK_PWNED=$WORK/pwned"
   reach_future_value
   keys f
-  for _ in $(seq 1 50); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
+  for _ in $(seq 1 300); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
   keys s
-  for _ in $(seq 1 50); do [ -e "$WORK/printed" ] && break; sleep 0.1; done
+  for _ in $(seq 1 300); do [ -e "$WORK/printed" ] && break; sleep 0.1; done
   leave_from_result
   [ "$(wait_exit)" = 0 ] || fail "[$name] exit code"
 

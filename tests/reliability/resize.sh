@@ -22,7 +22,7 @@ check_resize() {
     resize $size
     wait_for "Il terminale è troppo piccolo"
     resize 80 25
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 300); do
       screen_cells | cmp -s - "$WORK/before" && [ "$(cursor)" = "$before_cursor" ] && break
       sleep 0.1
     done

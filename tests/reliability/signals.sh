@@ -55,7 +55,7 @@ for sig in INT TERM HUP; do
   start_program "TEMP=$WORK/tmp/" "PATH=$FAKE_PATH"
   reach_future_value
   keys s
-  for _ in $(seq 1 100); do [ -e "$WORK/lp_started" ] && break; sleep 0.1; done
+  for _ in $(seq 1 300); do [ -e "$WORK/lp_started" ] && break; sleep 0.1; done
   [ -e "$WORK/lp_started" ] || fail "the spooler never started"
   [ -e "$WORK/tmp/stampa.tmp" ] || fail "no stampa.tmp during the print"
   send_signal "$sig"

@@ -21,9 +21,9 @@ memcheck="valgrind -q --leak-check=full --show-leak-kinds=definite,indirect \
 start_wrapped "$memcheck" "TEMP=$WORK/tmp/" "PATH=$FAKE_PATH"
 reach_future_value
 keys f
-for _ in $(seq 1 50); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
+for _ in $(seq 1 300); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
 keys s
-for _ in $(seq 1 50); do [ -e "$WORK/printed" ] && break; sleep 0.1; done
+for _ in $(seq 1 300); do [ -e "$WORK/printed" ] && break; sleep 0.1; done
 leave_from_result
 code=$(wait_exit)
 [ "$code" = 0 ] || fail "farewell under valgrind: exit code $code: $(cat "$WORK/valgrind.log")"

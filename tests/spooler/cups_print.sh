@@ -43,7 +43,7 @@ listener_pid=""
 stop_cups() {
   if [ -n "$cupsd_pid" ]; then
     kill "$cupsd_pid" 2>/dev/null || true
-    for _ in $(seq 1 50); do kill -0 "$cupsd_pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 1 300); do kill -0 "$cupsd_pid" 2>/dev/null || break; sleep 0.1; done
     cupsd_pid=""
   fi
 }
@@ -131,7 +131,7 @@ while True:
     os.rename(f"{out}/{count}.tmp", f"{out}/{count}")
 PYTHON
 listener_pid=$!
-for _ in $(seq 1 50); do [ -s "$CUPS_DIR/jobs/port" ] && break; sleep 0.1; done
+for _ in $(seq 1 300); do [ -s "$CUPS_DIR/jobs/port" ] && break; sleep 0.1; done
 [ -s "$CUPS_DIR/jobs/port" ] || fail "the listener did not start"
 port=$(cat "$CUPS_DIR/jobs/port")
 
@@ -139,7 +139,7 @@ cupsd -f -c "$CUPS_DIR/etc/cupsd.conf" -s "$CUPS_DIR/etc/cups-files.conf" \
   >"$CUPS_DIR/log/cupsd.out" 2>&1 &
 cupsd_pid=$!
 scheduler_up() { [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
-for _ in $(seq 1 100); do scheduler_up && break; sleep 0.1; done
+for _ in $(seq 1 300); do scheduler_up && break; sleep 0.1; done
 if ! scheduler_up; then
   skip "cupsd did not start: $(tail -n 3 "$CUPS_DIR/log/cupsd.out" "$CUPS_DIR/log/error_log" 2>/dev/null | tr '\n' ' ')"
 fi
@@ -221,7 +221,7 @@ wait_for "scrive su Faldone"
 keys s
 # The same listing appended to its binder, in code page 437 with CR LF, is the reference.
 keys f
-for _ in $(seq 1 50); do [ -s "$WORK/listato.txt" ] && break; sleep 0.1; done
+for _ in $(seq 1 300); do [ -s "$WORK/listato.txt" ] && break; sleep 0.1; done
 iconv -f CP437 -t UTF-8 "$WORK/listato.txt" | sed 's/\r$//' >"$WORK/af.expected"
 grep -qF "Interesse  =         0.5000000 % effettivo periodico" "$WORK/af.expected" ||
   fail "the binder does not hold the plan"
@@ -240,7 +240,7 @@ wait_for "RICERCA DEL MONTANTE DELLA RENDITA"
 keys 100 Enter 5 Enter 10 Enter
 wait_for "=        1257.78925353"
 keys f
-for _ in $(seq 1 50); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
+for _ in $(seq 1 300); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
 cp "$WORK/uscita.txt" "$WORK/uscita.before"
 # Rows 1 to 24, cell by cell with their colours.
 top_rows() {

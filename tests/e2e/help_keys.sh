@@ -4,33 +4,15 @@
 set -euo pipefail
 source "$(dirname "$0")/tmux_lib.bash"
 
-# Where the cursor stands when it shows; a hidden cursor has no place the user can see.
-cursor() {
-  local flag
-  flag=$(tmux -L "$SOCKET" display-message -p '#{cursor_flag}')
-  if [ "$flag" = "1" ]; then
-    tmux -L "$SOCKET" display-message -p '#{cursor_x},#{cursor_y} shown'
-  else
-    echo "hidden"
-  fi
-}
-
 # Opens the help with the given key, checks its title, closes it and checks the screen.
 help_round_trip() {
   local key=$1 title=$2
-  local before before_cursor
-  before=$(screen_cells)
-  before_cursor=$(cursor)
+  remember_screen
   keys "$key"
   wait_for "$title"
   grep -q '^ Aiuto' <<<"$(screen_text | sed -n 1p)" || fail "$key: no help title on row 1"
   keys z
-  for _ in $(seq 1 300); do
-    [ "$(screen_cells)" = "$before" ] && break
-    sleep 0.1
-  done
-  [ "$(screen_cells)" = "$before" ] || fail "$key: the screen did not come back"
-  [ "$(cursor)" = "$before_cursor" ] || fail "$key: cursor $(cursor), was $before_cursor"
+  expect_screen_back "$key"
 }
 
 start_program "TEMP=$WORK/"

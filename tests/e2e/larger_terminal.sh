@@ -8,7 +8,8 @@ set -euo pipefail
 source "$(dirname "$0")/tmux_lib.bash"
 
 resize() { tmux -L "$SOCKET" resize-window -x "$1" -y "$2"; }
-cursor() { tmux -L "$SOCKET" display-message -p '#{cursor_x},#{cursor_y}'; }
+# Where the cursor stands, shown or not: it must move with the picture.
+cursor_position() { tmux -L "$SOCKET" display-message -p '#{cursor_x},#{cursor_y}'; }
 
 # The screen at COLUMNS x ROWS holds the 80x25 cells of $WORK/base in its middle, black around.
 centred() {
@@ -73,16 +74,16 @@ keys 12
 wait_for ":  12"
 sleep 0.3
 screen_cells >"$WORK/base"
-[ "$(cursor)" = "58,2" ] || fail "cursor at $(cursor) at 80x25"
+[ "$(cursor_position)" = "58,2" ] || fail "cursor at $(cursor_position) at 80x25"
 resize 132 43
 wait_centred 132 43
-[ "$(cursor)" = "84,11" ] || fail "cursor at $(cursor) at 132x43"
+[ "$(cursor_position)" = "84,11" ] || fail "cursor at $(cursor_position) at 132x43"
 # A key typed on the larger terminal lands in the picture as anywhere else.
 keys 3
 wait_for ":  123"
 resize 80 25
 wait_for ":  123"
-[ "$(cursor)" = "59,2" ] || fail "cursor at $(cursor) back at 80x25"
+[ "$(cursor_position)" = "59,2" ] || fail "cursor at $(cursor_position) back at 80x25"
 keys Escape 1000 Enter 5 Enter 10 Enter
 wait_for "M =       1628.89462677"
 leave_from_result

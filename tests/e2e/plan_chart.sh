@@ -5,31 +5,18 @@
 set -euo pipefail
 source "$(dirname "$0")/tmux_lib.bash"
 
-# Where the cursor is matters only while it is shown.
-cursor() {
-  tmux -L "$SOCKET" display-message -p '#{?cursor_flag,#{cursor_x}#,#{cursor_y} shown,hidden}'
-}
-
 # F2, the chart, a key, and the screen exactly as it was.
 check_chart_and_back() {
   local where=$1 leaving_key=$2
   sleep 0.3
-  screen_cells >"$WORK/before"
-  local before_cursor
-  before_cursor=$(cursor)
+  remember_screen
   keys F2
   wait_for "AMMORTAMENTO ITALIANO A QUOTA CAPITALE COSTANTE"
   wait_for "Premere un tasto qualsiasi per tornare al piano"
   [ "$(cursor)" = "hidden" ] || fail "$where: the cursor is shown on the chart"
   screen_text >"$WORK/chart"
   keys "$leaving_key"
-  for _ in $(seq 1 300); do
-    screen_cells | cmp -s - "$WORK/before" && [ "$(cursor)" = "$before_cursor" ] && break
-    sleep 0.1
-  done
-  screen_cells | cmp -s - "$WORK/before" ||
-    fail "$where: the screen differs: $(screen_cells | diff "$WORK/before" - | head -5)"
-  [ "$(cursor)" = "$before_cursor" ] || fail "$where: cursor $(cursor), was $before_cursor"
+  expect_screen_back "$where"
   echo "ok: $where -> chart, then the same screen and cursor"
 }
 

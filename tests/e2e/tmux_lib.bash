@@ -54,6 +54,27 @@ screen_text() { tmux -L "$SOCKET" capture-pane -p; }
 # What a person sees, cell by cell, trailing blanks included (see visible_cells.py).
 screen_cells() { tmux -L "$SOCKET" capture-pane -p -e -N | python3 "$(dirname "${BASH_SOURCE[0]}")/visible_cells.py"; }
 pane_flag() { tmux -L "$SOCKET" display-message -p "#{$1}"; }
+# Where the cursor is matters only while it is shown.
+cursor() {
+  tmux -L "$SOCKET" display-message -p '#{?cursor_flag,#{cursor_x}#,#{cursor_y} shown,hidden}'
+}
+# Keeps the screen's cells and the cursor, for expect_screen_back.
+remember_screen() {
+  screen_cells >"$WORK/before"
+  REMEMBERED_CURSOR=$(cursor)
+}
+# Waits for the remembered screen to come back, then fails naming $1 if a cell or the cursor
+# differs.
+expect_screen_back() {
+  for _ in $(seq 1 300); do
+    screen_cells >"$WORK/now"
+    cmp -s "$WORK/now" "$WORK/before" && [ "$(cursor)" = "$REMEMBERED_CURSOR" ] && break
+    sleep 0.1
+  done
+  cmp -s "$WORK/now" "$WORK/before" ||
+    fail "$1: the screen differs: $(diff "$WORK/before" "$WORK/now" | head -5)"
+  [ "$(cursor)" = "$REMEMBERED_CURSOR" ] || fail "$1: cursor $(cursor), was $REMEMBERED_CURSOR"
+}
 
 fail() {
   echo "FAIL: $*" >&2

@@ -5,30 +5,18 @@ set -euo pipefail
 source "$(dirname "$0")/../e2e/tmux_lib.bash"
 
 resize() { tmux -L "$SOCKET" resize-window -x "$1" -y "$2"; }
-# Where the cursor is matters only while it is shown.
-cursor() {
-  tmux -L "$SOCKET" display-message -p '#{?cursor_flag,#{cursor_x}#,#{cursor_y} shown,hidden}'
-}
 
 # Shrinks the terminal in width, in height and in both, and back after each.
 check_resize() {
   local where=$1
   sleep 0.3
-  screen_cells >"$WORK/before"
-  local before_cursor
-  before_cursor=$(cursor)
+  remember_screen
   for size in "60 20" "79 25" "80 24"; do
     # shellcheck disable=SC2086
     resize $size
     wait_for "Il terminale è troppo piccolo"
     resize 80 25
-    for _ in $(seq 1 300); do
-      screen_cells | cmp -s - "$WORK/before" && [ "$(cursor)" = "$before_cursor" ] && break
-      sleep 0.1
-    done
-    screen_cells | cmp -s - "$WORK/before" ||
-      fail "$where: after ${size/ /x} the screen differs: $(screen_cells | diff "$WORK/before" - | head -5)"
-    [ "$(cursor)" = "$before_cursor" ] || fail "$where: cursor $(cursor), was $before_cursor"
+    expect_screen_back "$where, after ${size/ /x}"
   done
   echo "ok: $where -> size message, then the same screen and cursor"
 }

@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
+
+#include "numeric/decimal.hpp"
 
 namespace quorva::numeric {
 
@@ -25,24 +26,12 @@ std::string PadLeft(std::string_view text, int width) {
 }
 
 // The 18 significant digits of x (not zero, finite), rounded half to even, and the decimal
-// exponent of the first one. glibc converts the exact binary value, so this is exact.
+// exponent of the first one, from the exact binary value.
 int SignificantDigits(Extended x, char (&digits)[kSignificantDigits]) {
-  // "-d.ddddddddddddddddde-dddd" and the terminator.
-  char text[40];
-  std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, x);
-  const char* p = text;
-  if (*p == '-') ++p;
-  digits[0] = *p++;
-  ++p;  // the point
-  for (int i = 1; i < kSignificantDigits; ++i)
-    digits[i] = *p++;
-  ++p;  // 'e'
-  const bool negative = *p == '-';
-  ++p;
-  int exponent = 0;
-  while (*p >= '0' && *p <= '9')
-    exponent = exponent * 10 + (*p++ - '0');
-  return negative ? -exponent : exponent;
+  const DecimalDigits exact = numeric::SignificantDigits(x, kSignificantDigits);
+  for (int i = 0; i < kSignificantDigits; ++i)
+    digits[i] = exact.digits[static_cast<std::size_t>(i)];
+  return exact.exponent;
 }
 
 // Increments the first `count` digits by one unit in the last place; false on a carry out

@@ -2,15 +2,17 @@
 
 #include <cmath>
 
+#include "numeric/ln_exp.hpp"
+
 namespace quorva::numeric {
 
 std::optional<Real6> PowerInt(Real6 base, std::int16_t n) {
   // The steps stay apart and in this order: the printed digits depend on them.
   const Extended count = static_cast<Extended>(n);
   const Extended b = base.ToExtended();
-  const Extended l = std::log(b);
+  const Extended l = Ln(b);
   const Extended p = count * l;
-  const Extended r = std::exp(p);
+  const Extended r = Exp(p);
   return Real6::FromExtended(r);
 }
 
@@ -18,11 +20,11 @@ std::optional<Real6> PowerFrac(Real6 a, Real6 b, Real6 c) {
   const Extended x = a.ToExtended();
   const Extended y = b.ToExtended();
   const Extended z = c.ToExtended();
-  const Extended l = std::log(x);
+  const Extended l = Ln(x);
   // Multiplication first, then the division.
   const Extended p = l * y;
   const Extended q = p / z;
-  const Extended r = std::exp(q);
+  const Extended r = Exp(q);
   return Real6::FromExtended(r);
 }
 

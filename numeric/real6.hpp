@@ -1,16 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
+#include "numeric/extended.hpp"
+
 namespace quorva::numeric {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "working values need the 80-bit extended format (64-bit significand)");
-
-// Working precision of every amount, rate and result.
-using Extended = long double;
 
 // The 6-byte real: 40 significant bits (hidden leading 1 and a 39-bit fraction), magnitudes
 // from 2^-128 up to (2 - 2^-39) * 2^126, no denormals, infinities or NaNs. Held as the

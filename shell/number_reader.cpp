@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "numeric/decimal.hpp"
+
 namespace quorva::shell {
 namespace {
 
@@ -89,12 +91,8 @@ std::optional<numeric::Extended> ParseReal(std::string_view word) {
     i = word.size();
   }
   if (i != word.size()) return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  const numeric::Extended value = std::strtold(text.c_str(), &end);
-  if (end != text.c_str() + text.size()) return std::nullopt;
-  if (!std::isfinite(value)) return std::nullopt;  // too large for the extended format
-  return value;
+  // Empty too when the value is too large for the extended format.
+  return numeric::ParseDecimal(text);
 }
 
 }  // namespace quorva::shell

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compound/compound_help_texts.hpp"
+#include "console/console.hpp"
 
 namespace quorva::compound {
 namespace {

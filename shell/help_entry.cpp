@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "numeric/number_format.hpp"
-#include "shell/entry.hpp"
+#include "shell/messages.hpp"
 
 namespace quorva::shell {
 namespace {

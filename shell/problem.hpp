@@ -44,9 +44,9 @@
 #include <vector>
 
 #include "numeric/real6.hpp"
+#include "shell/action_lines.hpp"
 #include "shell/messages.hpp"
 #include "shell/report.hpp"
-#include "shell/result_actions.hpp"
 
 namespace quorva::console {
 class Console;

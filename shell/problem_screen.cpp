@@ -4,6 +4,7 @@
 
 #include "shell/entry.hpp"
 #include "shell/help_problem.hpp"
+#include "shell/result_actions.hpp"
 #include "shell/screen_text.hpp"
 
 namespace quorva::shell {

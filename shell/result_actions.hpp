@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/action_lines.hpp"
 #include "shell/help.hpp"
 #include "shell/help_actions.hpp"
 #include "shell/report.hpp"
@@ -12,13 +13,6 @@
 namespace quorva::shell {
 
 enum class ActionChoice { Back, Repeat };
-
-// How a screen lays out the four action lines.
-struct ActionLines {
-  int empty_lines = 0;               // written before the first action line
-  bool print_trailing_blank = true;  // "          per Stampare " or without its last blank
-  bool end_last_line = true;         // false where the last line would scroll the screen
-};
 
 // What the print and save keys act on: a temporary file rewritten before each press, and the
 // print and save of that file (empty on success, otherwise the message for row 25).

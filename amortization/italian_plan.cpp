@@ -6,6 +6,7 @@
 
 #include "amortization/plan_chart.hpp"
 #include "amortization/plan_formats.hpp"
+#include "amortization/plan_problem.hpp"
 #include "amortization/plan_working.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
@@ -153,6 +154,17 @@ void ListingOfCase(const shell::Case& worked, shell::LineSink& out) {
   ListingLinesAI(PlanOf(worked.values), out);
 }
 
+void RowsOfCase(const shell::Case& worked, const RowSink& each) {
+  const ItalianPlan plan = PlanOf(worked.values);
+  ItalianState state = ScheduleStart(plan);
+  for (std::int16_t k = 1; k <= plan.payments; ++k)
+    each(k, ScheduleRow(plan, state));
+}
+
+PlanChart ChartOfCase(const shell::Case& worked) {
+  return BuildItalianChart(PlanOf(worked.values));
+}
+
 }  // namespace
 
 const shell::Problem& ProblemAI() {
@@ -172,6 +184,11 @@ const shell::Problem& ProblemAI() {
       .listing = &ListingOfCase,
   };
   return problem;
+}
+
+const PlanProblem& PlanAI() {
+  static const PlanProblem plan{&ProblemAI(), &RowsOfCase, &ChartOfCase, &FormatScheduleAmount};
+  return plan;
 }
 
 }  // namespace quorva::amortization

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kInputErrorColour = 11 + console::kBlink;
 
-std::string ReadWord(console::Console& console, EntryKind kind, const PromptInfo& help) {
+}  // namespace
+
+std::string EnterWord(console::Console& console, EntryKind kind, const PromptInfo& help) {
   const HelpScope scope(console, [kind, &help] { return PromptHelp(kind, help); });
   for (;;) {
     const std::string line = console.ReadLine();
@@ -18,14 +20,12 @@ std::string ReadWord(console::Console& console, EntryKind kind, const PromptInfo
   }
 }
 
-}  // namespace
-
 std::optional<numeric::Extended> EnterReal(console::Console& console, const PromptInfo& help) {
-  return ParseReal(ReadWord(console, EntryKind::Real, help));
+  return ParseReal(EnterWord(console, EntryKind::Real, help));
 }
 
 std::optional<std::int32_t> EnterCount(console::Console& console, const PromptInfo& help) {
-  return ParseWhole(ReadWord(console, EntryKind::Count, help));
+  return ParseWhole(EnterWord(console, EntryKind::Count, help));
 }
 
 void InputError(console::Console& console, std::string_view message, const RefusalInfo& help) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/console.hpp"
@@ -11,6 +12,10 @@
 
 namespace quorva::shell {
 
+// The first word of a typed line (empty lines are skipped: the reader waits on the next row);
+// the rest of the line is discarded. The help keys tell what the value is and what the entry
+// of its kind accepts.
+std::string EnterWord(console::Console& console, EntryKind kind, const PromptInfo& help = {});
 // Reads one real number from the first word of a typed line (empty lines are skipped: the
 // reader waits on the next row) and discards the rest of the line. Empty on a format error.
 // The help keys tell what the value is and what the entry accepts.

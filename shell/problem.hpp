@@ -9,15 +9,11 @@
 // Using a description without a screen (the command line):
 //
 //   const shell::Problem& p = *app::FindProblem("SM");      // app/problems.hpp
-//   std::vector<Extended> values;
-//   for (std::size_t k = 0; k < p.values.size(); ++k) {
-//     auto v = shell::ReadValue(p.values[k], words[k]);    // the grammar of its reader
-//     if (!v) -> refused with shell::kFormatErrorMessage
-//     values.push_back(*v);
-//   }
-//   const shell::Outcome out = shell::Solve(p, values);     // every check, then compute
-//   if (auto* r = std::get_if<shell::Refusal>(&out)) -> r->message (r->value: which value)
-//   const shell::Case c{values, std::get<shell::Solution>(out)};
+//   const shell::Dialogue d = shell::AcceptValues(p, [&](std::size_t k, const std::string&) {
+//     return std::optional<std::string>(words[k]);         // the text typed for value k
+//   });                                                     // every check, then the compute
+//   if (auto* r = std::get_if<shell::Refusal>(&d)) -> r->message (r->value: which value)
+//   const shell::Case& c = std::get<shell::Case>(d);
 //   shell::ReportOf(p, c)             -> the report lines (the frame is OutputFiles' business)
 //   shell::LineText(p.rows[k], c)     -> one result row as the screen shows it
 //   c.solution.results[k]             -> the k-th result, described by p.results[k]
@@ -37,6 +33,7 @@
 // declared by area (compound/compound_problems.hpp, annuities/annuity_problems.hpp,
 // amortization/french_plan.hpp and italian_plan.hpp); app/problems.hpp lists them all.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +66,8 @@ struct Refusal {
   static constexpr int kAfterValues = -1;
   std::string_view message = {};
   int value = kAfterValues;
+  // True when it is the prompt of `value` that could not be made: nothing was typed for it.
+  bool at_prompt = false;
 };
 
 // A prompt made from the values typed before it (RN: the bound of the payment), or why it
@@ -220,9 +219,31 @@ std::optional<std::string_view> CheckValue(const Value& value, Extended typed);
 // The prompt of value k, made from the values before it where the value says so.
 std::variant<std::string, Refusal> PromptOf(const Problem& problem, std::size_t k,
                                             const std::vector<Extended>& before);
-// Everything the screen would check, in the screen's order, then the compute. `values` must
-// hold one number per value of the problem.
-Outcome Solve(const Problem& problem, const std::vector<Extended>& values);
+
+// The text typed for value k, asked once the prompt is made (from the values accepted before
+// it): the screen writes the prompt and waits for a line, the command line takes its k-th word,
+// a test its k-th line. Empty when there is no more text: the loop stops there.
+using TypedText =
+    std::function<std::optional<std::string>(std::size_t k, const std::string& prompt)>;
+// What turns the accepted values into the outcome: the problem's compute, or on the screen its
+// `solve` hook, which shows something meanwhile.
+using SolveValues = std::function<Outcome(const std::vector<Extended>& values)>;
+// The text ran out before value `value` (only a test's lines run out).
+struct TextRanOut {
+  std::size_t value = 0;
+};
+using Dialogue = std::variant<Case, Refusal, TextRanOut>;
+
+// Value k typed as `text`: read by the value's reader (kFormatErrorMessage when it is not a
+// number of its grammar), then not above 0 and the limit (CheckValue). A refusal names k.
+std::variant<Extended, Refusal> AcceptValue(const Problem& problem, std::size_t k,
+                                            std::string_view text);
+// The one value loop of every problem, for the screen, the command line and the tests: for each
+// value in prompt order its prompt (PromptOf: RN's payment cannot be asked when its bound
+// overflows), the text typed for it (AcceptValue); once all are accepted the compute (or
+// `solve`). The first refusal ends it.
+Dialogue AcceptValues(const Problem& problem, const TypedText& typed,
+                      const SolveValues& solve = {});
 
 // One row or report line as text.
 std::string LineText(const Line& line, const Case& worked);

@@ -17,6 +17,7 @@
 #include "shell/help_problem.hpp"
 #include "shell/menus.hpp"
 #include "shell/problem_screen.hpp"
+#include "tests/support/problem_results.hpp"
 #include "tests/support/scripted_run.hpp"
 
 namespace quorva {
@@ -376,10 +377,8 @@ TEST(Help, ThePowerWithoutItsRoundingStartsFromTheSameNumbersAsTheRoundedOne) {
   for (const ProblemCase& c : kProblems) {
     SCOPED_TRACE(c.code);
     const shell::Problem& problem = *app::FindProblem(c.code);
-    shell::Case worked;
-    for (std::size_t k = 0; k < c.lines.size(); ++k)
-      worked.values.push_back(shell::ReadValue(problem.values[k], c.lines[k]).value());
-    worked.solution = std::get<shell::Solution>(shell::Solve(problem, worked.values));
+    const shell::Case worked =
+        testing::CaseOf(problem, std::vector<std::string>(c.lines.begin(), c.lines.end()));
     const shell::Working working = shell::ProblemWorking(problem, worked);
     for (const shell::WorkingStep& step : working.steps) {
       const auto at = step.name.find(kUnrounded);

@@ -1,6 +1,7 @@
 #include "shell/problem_screen.hpp"
 
 #include <string>
+#include <utility>
 
 #include "shell/entry.hpp"
 #include "shell/help_problem.hpp"
@@ -104,8 +105,8 @@ void RunProblem(Session& session, const Problem& problem, Case& worked) {
            ActionChoice::Repeat);
 }
 
-MenuEntry ProblemEntry(console::Key key, const Problem& problem, ProblemCases& cases) {
-  return {key, [&problem, &cases](Session& session) {
+MenuEntry ProblemEntry(MenuLine line, const Problem& problem, ProblemCases& cases) {
+  return {std::move(line), [&problem, &cases](Session& session) {
             RunProblem(session, problem, cases.Of(problem));
           }};
 }

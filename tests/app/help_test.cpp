@@ -157,31 +157,30 @@ TEST(Help, EveryChoiceOfAMenuHasItsSentenceAndItsProblemAndNothingElseIsAChoice)
   shell::ProblemCases cases;
   amortization::PlanWorkingValues plans;
   struct Case {
-    shell::Menu menu;
+    shell::Menu frame;
     std::vector<shell::MenuEntry> entries;
   };
   const Case menus[] = {
-      {shell::CompoundMenu(), compound::CompoundMenuEntries(cases)},
-      {shell::AnnuityMenu(), annuities::AnnuityMenuEntries(cases)},
-      {shell::AmortizationMenu(), amortization::AmortizationMenuEntries(plans)},
+      {shell::CompoundMenuFrame(), compound::CompoundMenuEntries(cases)},
+      {shell::AnnuityMenuFrame(), annuities::AnnuityMenuEntries(cases)},
+      {shell::AmortizationMenuFrame(), amortization::AmortizationMenuEntries(plans)},
   };
   for (const Case& c : menus) {
-    SCOPED_TRACE(std::string(c.menu.name));
-    std::vector<console::Key> shown;
-    for (const shell::MenuLine& line : c.menu.lines) {
+    SCOPED_TRACE(std::string(c.frame.name));
+    // The frame's only choice is the way back; every other one is an area's, with a problem.
+    for (const shell::MenuLine& line : c.frame.lines) {
+      if (line.key == 0) continue;
+      EXPECT_EQ(line.key, c.frame.exit_key);
+    }
+    for (const shell::MenuEntry& entry : c.entries) {
+      EXPECT_TRUE(entry.run) << console::EncodeUtf8(entry.line.key);
+      EXPECT_NE(entry.line.key, c.frame.exit_key);
+    }
+    const shell::Menu menu = shell::WithChoices(c.frame, c.entries);
+    const std::string help = AllLines(shell::MenuHelp(menu));
+    for (const shell::MenuLine& line : menu.lines) {
       if (line.key == 0) continue;
       EXPECT_FALSE(line.help.empty()) << console::EncodeUtf8(line.key);
-      if (line.key != c.menu.exit_key) shown.push_back(line.key);
-    }
-    std::vector<console::Key> run;
-    for (const shell::MenuEntry& entry : c.entries)
-      run.push_back(entry.key);
-    std::sort(shown.begin(), shown.end());
-    std::sort(run.begin(), run.end());
-    EXPECT_EQ(shown, run);
-    const std::string help = AllLines(shell::MenuHelp(c.menu));
-    for (const shell::MenuLine& line : c.menu.lines) {
-      if (line.key == 0) continue;
       EXPECT_NE(help.find("  " + console::EncodeUtf8(line.key) + "  "), std::string::npos);
     }
   }

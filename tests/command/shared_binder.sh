@@ -12,10 +12,17 @@ reports() { grep -c -- "---SM---SM" uscita.txt || true; }
 
 "$quorva" calcola --faldone SM 1000 5 1 || fail "first record"
 if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
-  # The first write of the append waits 2 s and then fails with ENOSPC, nothing written; the
-  # second program appends meanwhile and its record must stay.
+  # LeakSanitizer cannot work under ptrace; the leak checks run in the other tests.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  # The append's write waits 2 s and then fails with ENOSPC, nothing written; the second program
+  # appends meanwhile and its record must stay. Which write is the append's is counted on a
+  # trial run elsewhere (a sanitizer's runtime may write first).
+  mkdir trial
+  (cd trial && strace -o ../writes.txt -e trace=write "$quorva" calcola --faldone SM 1000 5 2)
+  nth=$(grep '^write(' writes.txt | grep -n -- '---SM' | head -n 1 | cut -d: -f1)
+  [ -n "$nth" ] || fail "no write of the record in the trial run"
   code=0
-  strace -o /dev/null -e inject=write:delay_enter=2000000:error=ENOSPC:when=1 \
+  strace -o /dev/null -e inject=write:delay_enter=2000000:error=ENOSPC:when="$nth" \
     "$quorva" calcola --faldone SM 1000 5 2 2>err.txt &
   failing=$!
   sleep 0.5

@@ -7,6 +7,7 @@
 #include "amortization/plan_parameters.hpp"
 #include "amortization/plan_problem.hpp"
 #include "app/problems.hpp"
+#include "app/word_excerpt.hpp"
 #include "shell/problem.hpp"
 
 namespace quorva::app {
@@ -41,10 +42,10 @@ std::string Symbols(const std::vector<shell::Value>& values) {
 }
 
 Refusal RefusalOf(const shell::Value& value, std::string_view word, std::string_view message) {
-  return Refusal{"",
-                 std::string(value.symbol) + " = " + std::string(word) + " (" +
-                     std::string(value.meaning) + ")",
-                 Trimmed(message)};
+  return Refusal{
+      "",
+      std::string(value.symbol) + " = " + Excerpt(word) + " (" + std::string(value.meaning) + ")",
+      Trimmed(message)};
 }
 
 // The screen's refusal as the command line tells it: the value and the word typed for it, or
@@ -158,7 +159,7 @@ CalculationOutcome CalculatePlan(const amortization::PlanProblem& plan,
   }
   if (std::holds_alternative<shell::TextRanOut>(asked)) {
     return Refusal{"",
-                   std::string(kRateKindSymbol) + " = " + std::string(words[1]) + " (" +
+                   std::string(kRateKindSymbol) + " = " + Excerpt(words[1]) + " (" +
                        std::string(kRateKindMeaning) + ")",
                    std::string(kRateKindMessage)};
   }
@@ -236,7 +237,7 @@ CalculationOutcome Calculate(std::string_view code, const std::vector<std::strin
     std::string codes;
     for (const shell::Problem* each : AllProblems())
       codes += " " + std::string(each->code);
-    return UsageError{"codice sconosciuto: " + std::string(code) + " (i codici:" + codes + ")"};
+    return UsageError{"codice sconosciuto: " + Excerpt(code) + " (i codici:" + codes + ")"};
   }
   const amortization::PlanProblem* plan = amortization::FindPlan(problem->code);
   CalculationOutcome outcome =

@@ -5,6 +5,7 @@
 #include "compound/compound_problems.hpp"
 #include "numeric/number_format.hpp"
 #include "tests/support/problem_results.hpp"
+#include "tests/support/reference_math.hpp"
 
 // The computations of the compound-interest problems where the Real6 powers and the extended
 // quotients show in the digits; the screens' rows, reports and refusals are in the table of
@@ -22,8 +23,8 @@ TEST(FutureValue, TheGrowthFactorCarriesReal6Precision) {
   EXPECT_NE(FormatReal(m, 19, 8), "      1628.89462678");
   EXPECT_NEAR(static_cast<double>(m), 1628.894626777441, 1e-6);
   // Ten times the relative error of the rounded base stays below 2^-36.
-  const Extended exact = 1000.0L * powl(1.05L, 10);
-  EXPECT_LT(fabsl(m - exact) / exact, 1.0L / 68719476736.0L);
+  const Extended exact = 1000.0L * testing::ReferencePow(Extended(105) / 100, 10);
+  EXPECT_LT(numeric::Abs(m - exact) / exact, 1.0L / 68719476736.0L);
 }
 
 TEST(FutureValue, TheLargestInputsPrintInTheScientificForm) {
@@ -34,7 +35,8 @@ TEST(FutureValue, TheLargestInputsPrintInTheScientificForm) {
 TEST(PeriodCount, TheQuotientIsTakenInExtendedPrecision) {
   // No Real6 on this screen: the result agrees with the extended quotient to its last bits.
   const Extended n = ResultOf(ProblemSN(), {1000.0L, 5.0L, 2000.0L});
-  EXPECT_LT(fabsl(n - logl(2.0L) / logl(1.05L)), 1e-16L);
+  EXPECT_LT(numeric::Abs(n - testing::ReferenceLn(2) / testing::ReferenceLn(Extended(105) / 100)),
+            1e-16L);
 }
 
 TEST(Principal, TheRealSixGrowthFactorMovesTheSixthDecimal) {

@@ -109,7 +109,8 @@ TEST(FrenchPlanValues, RewindRebuildsTheDebtFromTheClosedFormula) {
   // RP * a(30) and the subtraction of ten Real6 shares agree to about a thousandth only.
   EXPECT_NE(rewound.debt, walked.debt);
   EXPECT_NEAR(static_cast<double>(rewound.debt), static_cast<double>(walked.debt), 1e-2);
-  const Extended exact = plan.payment * (1.0L - testing::ReferencePow(plan.discount, 30)) / plan.rate;
+  const Extended exact =
+      plan.payment * (1.0L - testing::ReferencePow(plan.discount, 30)) / plan.rate;
   EXPECT_NEAR(static_cast<double>(rewound.debt), static_cast<double>(exact), 1e-2);
   // So row 11 shown again differs in the last decimal from its first showing.
   FrenchState again = rewound;

@@ -41,7 +41,7 @@ TEST(PeriodCount, TheQuotientIsTakenInExtendedPrecision) {
 
 TEST(Principal, TheRealSixGrowthFactorMovesTheSixthDecimal) {
   // The exact principal; the screen shows 613913.25354475.
-  const Extended exact = 1000000.0L / powl(1.05L, 10);
+  const Extended exact = 1000000.0L / testing::ReferencePow(1.05L, 10);
   EXPECT_EQ(FormatReal(exact, 19, 8), "    613913.25354076");
   EXPECT_EQ(FormatReal(ResultOf(ProblemSC(), {1000000.0L, 5.0L, 10.0L}), 19, 8),
             "    613913.25354475");
@@ -51,20 +51,22 @@ TEST(Principal, TheRealSixGrowthFactorMovesTheSixthDecimal) {
 
 TEST(AnnualRates, TheRealSixPowerMovesTheLastDecimal) {
   // The exact value to eight decimals; the screen shows 1.20716816.
-  EXPECT_EQ(FormatReal((powl(1.0001L, 120) - 1.0L) * 100.0L, 12, 8), "  1.20716817");
+  EXPECT_EQ(FormatReal((testing::ReferencePow(1.0001L, 120) - 1.0L) * 100.0L, 12, 8),
+            "  1.20716817");
   EXPECT_EQ(FormatReal(ResultOf(ProblemSA(), {120.0L, 0.01L}), 12, 8), "  1.20716816");
 }
 
 TEST(PeriodicRate, TheRealSixRootMovesTheSeventhDecimal) {
   // The exact nominal rate; the screen shows 4.87934249.
-  EXPECT_EQ(FormatReal(365.0L * (powl(1.05L, 1.0L / 365.0L) - 1.0L) * 100.0L, 12, 8),
-            "  4.87934252");
+  EXPECT_EQ(
+      FormatReal(365.0L * (testing::ReferencePow(1.05L, 1.0L / 365.0L) - 1.0L) * 100.0L, 12, 8),
+      "  4.87934252");
   EXPECT_EQ(FormatReal(ResultOf(ProblemSP(), {365.0L, 5.0L}, 1), 12, 8), "  4.87934249");
 }
 
 TEST(EffectiveRate, TheRealSixPowerMovesTheFourthDecimal) {
   // The exact rate; the screen shows 1925283.27048719.
-  EXPECT_EQ(FormatReal((powl(1.0L + 10.0L / 365.0L, 365) - 1.0L) * 100.0L, 12, 8),
+  EXPECT_EQ(FormatReal((testing::ReferencePow(1.0L + 10.0L / 365.0L, 365) - 1.0L) * 100.0L, 12, 8),
             "1925283.27075851");
   EXPECT_EQ(FormatReal(ResultOf(ProblemSE(), {1000.0L, 365.0L}), 12, 8), "1925283.27048719");
 }

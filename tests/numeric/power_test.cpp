@@ -13,7 +13,7 @@ namespace quorva::numeric {
 namespace {
 
 Extended Pow2(int e) {
-  return std::ldexp(1.0L, e);
+  return Ldexp(1, e);
 }
 
 Real6 R6(Extended x) {
@@ -132,7 +132,8 @@ TEST(PowerFracTest, RootsAreCloseToTheExactRoot) {
     const std::optional<Extended> got = PowerFracExtended(c.a, c.b, c.c);
     ASSERT_TRUE(got.has_value());
     const Extended a = R6(c.a).ToExtended();
-    const Extended reference = testing::ReferencePow(a, R6(c.b).ToExtended() / R6(c.c).ToExtended());
+    const Extended reference =
+        testing::ReferencePow(a, R6(c.b).ToExtended() / R6(c.c).ToExtended());
     EXPECT_LE(Abs(*got - reference), reference * Pow2(-40) * 1.001L);
   }
 }

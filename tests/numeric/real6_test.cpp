@@ -11,7 +11,7 @@ namespace quorva::numeric {
 namespace {
 
 Extended Pow2(int e) {
-  return std::ldexp(1.0L, e);
+  return Ldexp(1, e);
 }
 
 // The largest Real6: (2 - 2^-39) * 2^126.

@@ -62,8 +62,8 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
   out.growth_n1 = *growth_n1;
   out.increase = *growth_n * residual;
   out.extra = *growth_n1 * residual;
-  if (!numeric::IsFinite(out.count) || !numeric::IsFinite(residual) || !numeric::IsFinite(out.increase) ||
-      !numeric::IsFinite(out.extra)) {
+  if (!numeric::IsFinite(out.count) || !numeric::IsFinite(residual) ||
+      !numeric::IsFinite(out.increase) || !numeric::IsFinite(out.extra)) {
     out.fault = PaymentCountFault::kOutOfRange;
   }
   return out;

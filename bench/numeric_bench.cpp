@@ -31,8 +31,8 @@ void BM_SnprintfFixed(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     char buffer[128];
-    const int length = std::snprintf(buffer, sizeof buffer, "%*.*Lf", 19, 8,
-                                     static_cast<long double>(kValues[i]));
+    const int length =
+        std::snprintf(buffer, sizeof buffer, "%*.*Lf", 19, 8, static_cast<long double>(kValues[i]));
     std::string text(buffer, static_cast<std::size_t>(length));
     benchmark::DoNotOptimize(text);
     i = (i + 1) % kValueCount;

@@ -1,15 +1,469 @@
 #include "numeric/ln_exp.hpp"
 
-#include <cmath>
+#include <array>
+#include <cstdint>
+#include <optional>
 
+#include "numeric/ln_exp_detail.hpp"
+#include "numeric/ln_exp_tables.hpp"
+#include "numeric/wide_fixed.hpp"
+#include "numeric/x87_rounding.hpp"
+
+// Ln and Exp are computed in fixed point of W words (W = 2, then 4 and 8 when needed), with
+// an error bound E in units of the last word bit, and rounded once. The exact value lies within
+// E of the approximation A; when A - E and A + E round to the same extended value, so does the
+// exact one (rounding is monotonic), otherwise the next precision is tried. Ln and Exp of an
+// extended value are transcendental (Lindemann) except Ln(1) and Exp(0), which are handled
+// apart, so they never fall on a halfway point and the retry ends; with 8 words the bound is
+// about 2^-480 relative, far beyond the hardest cases of a 64-bit significand (runs of equal
+// bits after the rounding bit of some 2 x 64 + 20 bits at most). The powers can fall on a
+// halfway point (3^40 has 64 bits, (2^32 + 1)^2 has 65): one that 8 words still cannot decide is
+// that point, and takes the even neighbour.
+//
+// Error bounds, in units u = 2^-F, F = 64 W - 16 (each truncation costs at most 1 u):
+// - Ln near 1 (|x - 1| < 2^-9): t = x - 1 is exact, ln(1 + t) = t Q(t) with
+//   Q = sum (-t)^k / (k + 1) by Horner; each step costs 2 u (coefficient and product), damped
+//   by |t|, and the series is cut where |t|^K < 2^-(F+2): |Q error| < 3 u, relative.
+// - Ln elsewhere: x = 2^e m, m r1 = 1 + t1 and (1 + t1) r2 = 1 + t2 exactly (r1, r2 of 10 and
+//   20 bits from the tables, chosen so that t1, t2 >= 0 and t2 < 2^-11.99); ln x = e ln 2 -
+//   ln r1 - ln r2 + t2 Q(t2): 1 u for each table value, 1 u for e ln 2 (ln 2 with one word more),
+//   1 u for the product, < 1 u for Q: < 5 u, bound 8 u. |ln x| > 2^-9.01 there.
+// - Exp: x = N ln2/64 + s, 0 <= s < ln2/64 < 2^-6.5, exp x = 2^(N div 64) 2^((N mod 64)/64)
+//   exp(s): s costs the argument's error a plus 1 u; the series (cut where s^K/K! < 2^-(F+3))
+//   2.1 u; exp(s) < 1.011 carries the error of s; the table value < 2 costs 1 u and the product
+//   1 u: < 8.7 u + 2.04 a, bound 9 u + 3 a, relative to a value >= 1.
 namespace quorva::numeric {
 
+namespace detail {
+namespace {
+
+constexpr int kBias = 16383;
+constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+
+template <std::size_t W>
+using Words = std::array<std::uint64_t, W + 1>;
+
+// An approximation (magnitude + error bound, both in units of 2^scale) of a signed value.
+template <std::size_t W>
+struct Approximation {
+  bool negative = false;
+  Words<W> magnitude{};
+  int scale = 0;
+  std::uint64_t error = 0;
+};
+
+// A finite nonzero value as significand (top bit set) * 2^(exponent - 63).
+struct Normalized {
+  bool negative = false;
+  std::uint64_t significand = 0;
+  int exponent = 0;
+};
+
+Normalized Normalize(X87Bits x) {
+  Normalized n{x.negative, x.significand, x.exponent == 0 ? 1 - kBias : x.exponent - kBias};
+  const int shift = __builtin_clzll(n.significand);
+  n.significand <<= shift;
+  n.exponent -= shift;
+  return n;
+}
+
+template <std::size_t N>
+std::array<std::uint64_t, N> AddWord(std::array<std::uint64_t, N> m, std::uint64_t v) {
+  for (std::size_t i = 0; i < N && v != 0; ++i) {
+    m[i] += v;
+    v = m[i] < v ? 1 : 0;
+  }
+  return m;
+}
+
+template <std::size_t N>
+std::array<std::uint64_t, N> SubWord(std::array<std::uint64_t, N> m, std::uint64_t v) {
+  for (std::size_t i = 0; i < N && v != 0; ++i) {
+    const std::uint64_t before = m[i];
+    m[i] -= v;
+    v = before < v ? 1 : 0;
+  }
+  return m;
+}
+
+struct Bounds {
+  X87Bits low;
+  X87Bits high;
+};
+
+template <std::size_t W>
+Bounds RoundBounds(const Approximation<W>& a) {
+  return {RoundToX87(a.negative, SubWord(a.magnitude, a.error), a.scale, false),
+          RoundToX87(a.negative, AddWord(a.magnitude, a.error), a.scale, false)};
+}
+
+template <std::size_t W>
+std::optional<X87Bits> Decide(const Approximation<W>& a) {
+  const Bounds b = RoundBounds(a);
+  if (b.low == b.high) return b.low;
+  return std::nullopt;
+}
+
+// The neighbour with the even significand, for a value that sits on the halfway point
+// between the two roundings of its bounds.
+template <std::size_t W>
+X87Bits EvenNeighbour(const Approximation<W>& a) {
+  const Bounds b = RoundBounds(a);
+  return (b.low.significand & 1U) == 0 ? b.low : b.high;
+}
+
+template <std::size_t W>
+Words<W> Widen(const Fixed<W>& f) {
+  Words<W> out{};
+  for (std::size_t i = 0; i < W; ++i)
+    out[i] = f.word[i];
+  return out;
+}
+
+// f * k exactly, one word more.
+template <std::size_t W>
+Words<W> MulWide(const Fixed<W>& f, std::uint64_t k) {
+  Words<W> out{};
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < W; ++i) {
+    const Uint128 t = Uint128{f.word[i]} * k + carry;
+    out[i] = static_cast<std::uint64_t>(t);
+    carry = static_cast<std::uint64_t>(t >> 64);
+  }
+  out[W] = carry;
+  return out;
+}
+
+// The W upper words of a (W + 1)-word value: truncation to one word less of fraction.
+template <std::size_t W>
+Fixed<W> Narrow(const Fixed<W + 1>& f) {
+  Fixed<W> out;
+  for (std::size_t i = 0; i < W; ++i)
+    out.word[i] = f.word[i + 1];
+  return out;
+}
+
+// Terms of sum (-t)^k / (k + 1) for |t| < 2^-bits: |t|^K < 2^-(F + 2).
+constexpr int LogTerms(int fraction_bits, int bits) {
+  return (fraction_bits + 2 + bits - 1) / bits;
+}
+
+// Terms of sum s^k / k! for s < 2^-6.5: s^K / K! < 2^-(F + 3).
+constexpr int ExpTerms(int fraction_bits) {
+  int twice_bits = 0;
+  int k = 0;
+  while (twice_bits < 2 * (fraction_bits + 3)) {
+    ++k;
+    int log2k = 0;
+    while ((2 << log2k) <= k)
+      ++log2k;
+    twice_bits += 13 + 2 * log2k;
+  }
+  return k;
+}
+
+// Q(t) = sum (-t)^k / (k + 1) for t = sign * magnitude, by Horner.
+template <std::size_t W, int Terms>
+Fixed<W> LogSeries(const Fixed<W>& t, bool t_negative) {
+  static_assert(Terms <= 64, "the table holds 1/1 to 1/64");
+  Fixed<W> v = FromTable<W>(kInverse[Terms - 1]);
+  for (int k = Terms - 2; k >= 0; --k) {
+    const Fixed<W> c = FromTable<W>(kInverse[k]);
+    const Fixed<W> tv = Mul(t, v);
+    v = t_negative ? Add(c, tv) : Sub(c, tv);
+  }
+  return v;
+}
+
+template <std::size_t W>
+Approximation<W> LnApproximation(const Normalized& x) {
+  constexpr int F = Fixed<W>::kFractionBits;
+  Approximation<W> out;
+  const std::uint64_t s = x.significand;
+  // Near 1: x in [1 - 2^-9, 1 + 2^-9).
+  if ((x.exponent == 0 && s < kTop + (kTop >> 9)) ||
+      (x.exponent == -1 && s >= 0 - (std::uint64_t{1} << 55))) {
+    const bool below = x.exponent == -1;
+    const std::uint64_t t = below ? 0 - s : s - kTop;  // |x - 1| * 2^(63 or 64)
+    const int t_shift = below ? 64 : 63;
+    const Fixed<W> q = LogSeries<W, LogTerms(F, 9)>(FromScaled<W>(t, t_shift), below);
+    out.negative = below;
+    out.magnitude = MulWide(q, t);
+    out.scale = -t_shift - F;
+    out.error = 3 * t;
+    return out;
+  }
+  const unsigned j1 = static_cast<unsigned>(s >> 57) & 63U;
+  const Uint128 one1 = Uint128{1} << (63 + kR1Bits);
+  const Uint128 t1 = Uint128{s} * kR1[j1] - one1;
+  const auto j2 = static_cast<unsigned>(t1 >> (63 + kR1Bits - 12));
+  const Uint128 one2 = Uint128{1} << (63 + kR1Bits + kR2Bits);
+  const Uint128 t2 = (one1 + t1) * kR2[j2] - one2;
+  const Fixed<W> t = FromScaled<W>(t2, 63 + kR1Bits + kR2Bits);
+  const Fixed<W> series = Mul(t, LogSeries<W, LogTerms(F, 11)>(t, false));
+  const Fixed<W> ln_m = Add(Add(FromTable<W>(kNegLnR1[j1]), FromTable<W>(kNegLnR2[j2])), series);
+  const auto e = static_cast<std::uint64_t>(x.exponent < 0 ? -x.exponent : x.exponent);
+  const Fixed<W> e_ln2 = Narrow<W>(MulSmall(FromTable<W + 1>(kLn2), e));
+  out.negative = x.exponent < 0;
+  out.magnitude = Widen(out.negative ? Sub(e_ln2, ln_m) : Add(e_ln2, ln_m));
+  out.scale = -F;
+  out.error = 8;
+  return out;
+}
+
+// exp(+-x) for x < 2^14 known within `argument_error` units.
+template <std::size_t W>
+Approximation<W> ExpApproximation(bool negative, const Fixed<W>& x, std::uint64_t argument_error) {
+  constexpr int F = Fixed<W>::kFractionBits;
+  const Fixed<W + 1> step = FromTable<W + 1>(kLn2Over64);
+  Fixed<W + 1> wide_x;
+  for (std::size_t i = 0; i < W; ++i)
+    wide_x.word[i + 1] = x.word[i];
+  // |x| * 64 / ln 2, from |x| to 2^-32, within a few units.
+  const std::uint64_t head = x.word[W - 1] >> 16;
+  std::int64_t m = static_cast<std::int64_t>((Uint128{head} * kSixtyFourOverLn2Scaled) >> 64);
+  // s = x - N ln2/64 in [0, ln2/64): N = m for x >= 0, N = -m for x < 0.
+  Fixed<W + 1> s;
+  if (!negative) {
+    Fixed<W + 1> multiple = MulSmall(step, static_cast<std::uint64_t>(m));
+    while (Less(wide_x, multiple)) {
+      --m;
+      multiple = Sub(multiple, step);
+    }
+    s = Sub(wide_x, multiple);
+    while (!Less(s, step)) {
+      ++m;
+      s = Sub(s, step);
+    }
+  } else {
+    ++m;
+    Fixed<W + 1> multiple = MulSmall(step, static_cast<std::uint64_t>(m));
+    while (Less(multiple, wide_x)) {
+      ++m;
+      multiple = Add(multiple, step);
+    }
+    s = Sub(multiple, wide_x);
+    while (!Less(s, step)) {
+      --m;
+      s = Sub(s, step);
+    }
+    m = -m;
+  }
+  const Fixed<W> r = Narrow<W>(s);
+  constexpr int kTerms = ExpTerms(F);
+  static_assert(kTerms <= 56, "the table holds 1/0! to 1/55!");
+  Fixed<W> v = FromTable<W>(kInverseFactorial[kTerms - 1]);
+  for (int k = kTerms - 2; k >= 0; --k)
+    v = Add(FromTable<W>(kInverseFactorial[k]), Mul(r, v));
+  const std::int64_t q = m >= 0 ? m / 64 : -((-m + 63) / 64);
+  const auto j = static_cast<std::size_t>(m - q * 64);
+  Approximation<W> out;
+  out.magnitude = Widen(Mul(FromTable<W>(kExp2Sixtyfourths[j]), v));
+  out.scale = static_cast<int>(q) - F;
+  const std::uint64_t limit = std::uint64_t{1} << 60;
+  out.error = argument_error >= limit / 4 ? limit : 9 + 3 * argument_error;
+  return out;
+}
+
+// |x| < 2^14 (exponent below 14) in W words, one unit of truncation error at most.
+template <std::size_t W>
+Fixed<W> ExpArgument(const Normalized& x) {
+  return FromScaled<W>(x.significand, 63 - x.exponent);
+}
+
+template <std::size_t W>
+std::optional<X87Bits> LnAt(const Normalized& x) {
+  return Decide(LnApproximation<W>(x));
+}
+
+template <std::size_t W>
+std::optional<X87Bits> ExpAt(const Normalized& x) {
+  return Decide(ExpApproximation<W>(x.negative, ExpArgument<W>(x), 1));
+}
+
+// y ln(b) as the argument of Exp, with its error in units.
+template <std::size_t W>
+struct PowArgument {
+  bool negative = false;
+  bool out_of_range = false;  // |y ln b| >= 2^14
+  Fixed<W> magnitude;
+  std::uint64_t error = 0;
+};
+
+template <std::size_t W>
+PowArgument<W> ProductArgument(const Normalized& base, const Normalized& y) {
+  constexpr int F = Fixed<W>::kFractionBits;
+  const Approximation<W> l = LnApproximation<W>(base);
+  // The product l * y significand: W + 2 words.
+  std::array<std::uint64_t, W + 2> p{};
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i <= W; ++i) {
+    const Uint128 t = Uint128{l.magnitude[i]} * y.significand + carry;
+    p[i] = static_cast<std::uint64_t>(t);
+    carry = static_cast<std::uint64_t>(t >> 64);
+  }
+  p[W + 1] = carry;
+  const int scale = l.scale + y.exponent - 63;
+  PowArgument<W> out;
+  out.negative = l.negative != y.negative;
+  int length = 0;
+  for (std::size_t i = W + 2; i-- > 0;) {
+    if (p[i] != 0) {
+      length = static_cast<int>(i) * 64 + 64 - __builtin_clzll(p[i]);
+      break;
+    }
+  }
+  if (length + scale > 14) {
+    out.out_of_range = true;
+    return out;
+  }
+  // Bit i of p goes to bit i + shift of the fixed value.
+  const int shift = scale + F;
+  for (std::size_t i = 0; i < W + 2; ++i)
+    PlaceBits(out.magnitude, p[i], static_cast<int>(i) * 64 + shift);
+  const Uint128 error = Uint128{l.error} * y.significand;
+  const Uint128 limit = Uint128{1} << 60;
+  Uint128 scaled = 0;
+  if (shift >= 0) {
+    scaled = shift >= 60 || (error << shift) >> shift != error ? limit : error << shift;
+  } else {
+    scaled = -shift >= 128 ? 0 : error >> -shift;
+  }
+  // One unit for the truncated value, one for the truncated bound.
+  out.error = static_cast<std::uint64_t>(scaled > limit ? limit : scaled) + 2;
+  return out;
+}
+
+template <std::size_t W>
+std::optional<Approximation<W>> PowApproximation(const Normalized& base, const Normalized& y,
+                                                 X87Bits& out_of_range) {
+  const PowArgument<W> a = ProductArgument<W>(base, y);
+  if (a.out_of_range) {
+    out_of_range = a.negative ? Zero(false) : Infinity(false);
+    return std::nullopt;
+  }
+  return ExpApproximation<W>(a.negative, a.magnitude, a.error);
+}
+
+template <std::size_t W>
+std::optional<X87Bits> PowAt(const Normalized& base, const Normalized& y, X87Bits& result) {
+  const std::optional<Approximation<W>> a = PowApproximation<W>(base, y, result);
+  if (!a) return result;
+  return Decide(*a);
+}
+
+bool IsOne(X87Bits x) {
+  return !x.negative && x.exponent == kBias && x.significand == kTop;
+}
+
+bool IsZero(X87Bits x) {
+  return x.exponent == 0 && x.significand == 0;
+}
+
+constexpr X87Bits kOne{false, kBias, kTop};
+
+// Whether the finite nonzero y is an integer, and if so whether it is odd.
+struct IntegerTest {
+  bool integer = false;
+  bool odd = false;
+};
+
+IntegerTest TestInteger(const Normalized& y) {
+  if (y.exponent >= 64) return {true, false};
+  if (y.exponent < 0) return {false, false};
+  const int fraction_bits = 63 - y.exponent;
+  if (fraction_bits > 0 && (y.significand << (64 - fraction_bits)) != 0) return {false, false};
+  return {true, ((y.significand >> fraction_bits) & 1U) != 0};
+}
+
+}  // namespace
+
+X87Bits LnBits(X87Bits x) {
+  if (IsUnsupported(x)) return DefaultNaN();
+  if (IsNaN(x)) return Quieted(x);
+  if (IsZero(x)) return Infinity(true);
+  if (x.negative) return DefaultNaN();
+  if (IsInfinite(x)) return x;
+  if (IsOne(x)) return Zero(false);
+  const Normalized n = Normalize(x);
+  if (const auto r = LnAt<2>(n)) return *r;
+  if (const auto r = LnAt<4>(n)) return *r;
+  return EvenNeighbour(LnApproximation<8>(n));
+}
+
+X87Bits ExpBits(X87Bits x) {
+  if (IsUnsupported(x)) return DefaultNaN();
+  if (IsNaN(x)) return Quieted(x);
+  if (IsInfinite(x)) return x.negative ? Zero(false) : x;
+  if (IsZero(x)) return kOne;
+  const Normalized n = Normalize(x);
+  if (n.exponent >= 14) return n.negative ? Zero(false) : Infinity(false);
+  // |exp(x) - 1| < 2^-79: 1 is nearer than the halfway points 1 - 2^-65 and 1 + 2^-64.
+  if (n.exponent < -80) return kOne;
+  if (const auto r = ExpAt<2>(n)) return *r;
+  if (const auto r = ExpAt<4>(n)) return *r;
+  return EvenNeighbour(ExpApproximation<8>(n.negative, ExpArgument<8>(n), 1));
+}
+
+X87Bits PowBits(X87Bits base, X87Bits y) {
+  if (IsUnsupported(base) || IsUnsupported(y)) return DefaultNaN();
+  if (IsZero(y) || IsOne(base)) return kOne;
+  if (IsNaN(base)) return Quieted(base);
+  if (IsNaN(y)) return Quieted(y);
+  const bool y_negative = y.negative;
+  if (IsInfinite(y)) {
+    X87Bits magnitude = base;
+    magnitude.negative = false;
+    if (IsOne(magnitude)) return kOne;
+    const bool above_one = magnitude.exponent >= kBias;
+    return above_one != y_negative ? Infinity(false) : Zero(false);
+  }
+  const Normalized ny = Normalize(y);
+  const IntegerTest integer = TestInteger(ny);
+  const bool negative_result = base.negative && integer.odd;
+  if (IsZero(base) || IsInfinite(base)) {
+    const bool large = IsInfinite(base);
+    return large != y_negative ? Infinity(negative_result) : Zero(negative_result);
+  }
+  if (base.negative && !integer.integer) return DefaultNaN();
+  X87Bits magnitude = base;
+  magnitude.negative = false;
+  if (IsOne(magnitude)) return kOne;
+  const Normalized nb = Normalize(magnitude);
+  X87Bits r = kOne;
+  std::optional<X87Bits> decided = PowAt<2>(nb, ny, r);
+  if (!decided) decided = PowAt<4>(nb, ny, r);
+  if (!decided) {
+    const std::optional<Approximation<8>> a = PowApproximation<8>(nb, ny, r);
+    decided = a ? EvenNeighbour(*a) : r;
+  }
+  X87Bits out = *decided;
+  out.negative = negative_result;
+  return out;
+}
+
+std::optional<X87Bits> LnAttempt(X87Bits x, int words) {
+  const Normalized n = Normalize(x);
+  if (words == 2) return LnAt<2>(n);
+  if (words == 4) return LnAt<4>(n);
+  return LnAt<8>(n);
+}
+
+std::optional<X87Bits> ExpAttempt(X87Bits x, int words) {
+  const Normalized n = Normalize(x);
+  if (words == 2) return ExpAt<2>(n);
+  if (words == 4) return ExpAt<4>(n);
+  return ExpAt<8>(n);
+}
+
+}  // namespace detail
+
 Extended Ln(Extended x) {
-  return std::log(x);
+  return FromBits(detail::LnBits(ToBits(x)));
 }
 
 Extended Exp(Extended x) {
-  return std::exp(x);
+  return FromBits(detail::ExpBits(ToBits(x)));
 }
 
 }  // namespace quorva::numeric

@@ -24,14 +24,19 @@
 // - Ln near 1 (|x - 1| < 2^-9): t = x - 1 is exact, ln(1 + t) = t Q(t) with
 //   Q = sum (-t)^k / (k + 1) by Horner; each step costs 2 u (coefficient and product), damped
 //   by |t|, and the series is cut where |t|^K < 2^-(F+2): |Q error| < 3 u, relative.
-// - Ln elsewhere: x = 2^e m, m r1 = 1 + t1 and (1 + t1) r2 = 1 + t2 exactly (r1, r2 of 10 and
-//   20 bits from the tables, chosen so that t1, t2 >= 0 and t2 < 2^-11.99); ln x = e ln 2 -
-//   ln r1 - ln r2 + t2 Q(t2): 1 u for each table value, 1 u for e ln 2 (ln 2 with one word more),
-//   1 u for the product, < 1 u for Q: < 5 u, bound 8 u. |ln x| > 2^-9.01 there.
-// - Exp: x = N ln2/64 + s, 0 <= s < ln2/64 < 2^-6.5, exp x = 2^(N div 64) 2^((N mod 64)/64)
-//   exp(s): s costs the argument's error a plus 1 u; the series (cut where s^K/K! < 2^-(F+3))
-//   2.1 u; exp(s) < 1.011 carries the error of s; the table value < 2 costs 1 u and the product
-//   1 u: < 8.7 u + 2.04 a, bound 9 u + 3 a, relative to a value >= 1.
+// - Ln elsewhere: x = 2^e m, m r1 = 1 + t1, (1 + t1) r2 = 1 + t2 and (1 + t2) r3 = 1 + t3
+//   exactly in 128 bits (r1, r2, r3 of 10, 20 and 30 bits from the tables, rounded up so that
+//   every t >= 0; t3 < 2^-17.99), t3 then truncated to W words (1 u); ln x = e ln 2 - ln r1 -
+//   ln r2 - ln r3 + t3 Q(t3): 1 u for each table value, 1 u for e ln 2 (ln 2 with one word
+//   more), 1 u for the product, < 1 u for Q: < 7 u, bound 8 u. |ln x| > 2^-9.01 there.
+// - Exp: x = N ln2/2^18 + s, 0 <= s < ln2/2^18 < 2^-18.5, exp x = 2^(N div 2^18) 2^(j1/64)
+//   2^(j2/2^12) 2^(j3/2^18) exp(s) with N mod 2^18 = 2^12 j1 + 2^6 j2 + j3: s costs the
+//   argument's error a plus 1 u; the series (cut where s^K/K! < 2^-(F+3)) 2.8 u; exp(s) < 1.000003
+//   carries the error of s; the three table values (< 2, < 1.011, < 1.0002) 1 u each and their
+//   two products 1 u each, 5.1 u in all; the last product 1 u: < 12.9 u + 2.03 a, bound
+//   16 u + 3 a, relative to a value >= 1.
+// - The Horner steps of the high terms run in one word (OneWordFrom): under half a unit more,
+//   inside the bounds above.
 namespace quorva::numeric {
 
 namespace detail {
@@ -42,6 +47,42 @@ constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
 template <std::size_t W>
 using Words = std::array<std::uint64_t, W + 1>;
+
+// The tables at each working precision.
+template <std::size_t W>
+constexpr auto kInverseAt = Converted<W>(kInverse);
+template <std::size_t W>
+constexpr auto kInverseFactorialAt = Converted<W>(kInverseFactorial);
+template <std::size_t W>
+constexpr auto kNegLnR1At = Converted<W>(kNegLnR1);
+template <std::size_t W>
+constexpr auto kNegLnR2At = Converted<W>(kNegLnR2);
+template <std::size_t W>
+constexpr auto kNegLnR3At = Converted<W>(kNegLnR3);
+template <std::size_t W>
+constexpr auto kExp2CoarseAt = Converted<W>(kExp2Coarse);
+template <std::size_t W>
+constexpr auto kExp2FinestAt = Converted<W>(kExp2Finest);
+template <std::size_t W>
+constexpr Fixed<W> kLn2At = FromTable<W>(kLn2);
+template <std::size_t W>
+constexpr Fixed<W> kReductionStepAt = FromTable<W>(kLn2Over2To18);
+template <std::size_t W>
+constexpr auto kExp2FineAt = Converted<W>(kExp2Fine);
+
+// The top 64 fraction bits of a table constant below 1.
+constexpr std::uint64_t Top64(const TableConstant& c) {
+  return c.fraction[0];
+}
+template <std::size_t N>
+constexpr std::array<std::uint64_t, N> Top64Table(const TableConstant (&table)[N]) {
+  std::array<std::uint64_t, N> out{};
+  for (std::size_t i = 0; i < N; ++i)
+    out[i] = Top64(table[i]);
+  return out;
+}
+constexpr auto kInverse64 = Top64Table(kInverse);
+constexpr auto kInverseFactorial64 = Top64Table(kInverseFactorial);
 
 // An approximation (magnitude + error bound, both in units of 2^scale) of a signed value.
 template <std::size_t W>
@@ -97,8 +138,56 @@ Bounds RoundBounds(const Approximation<W>& a) {
           RoundToX87(a.negative, AddWord(a.magnitude, a.error), a.scale, false)};
 }
 
+// The 64 bits of m from bit i up (0 <= i, i + 64 <= 64 (W + 1)).
+template <std::size_t W>
+std::uint64_t BitsAt(const Words<W>& m, int i) {
+  const auto w = static_cast<std::size_t>(i / 64);
+  const int shift = i % 64;
+  const std::uint64_t next = w + 1 <= W ? m[w + 1] : 0;
+  return shift == 0 ? m[w] : (m[w] >> shift) | (next << (64 - shift));
+}
+
+// The rounding when no halfway point lies within the error bound, for a normal result with
+// 32 bits or more below its last kept bit (the usual case); empty otherwise, and the bounds
+// are then rounded one by one.
+template <std::size_t W>
+std::optional<X87Bits> QuickRound(const Approximation<W>& a) {
+  int length = 0;
+  for (std::size_t i = W + 1; i-- > 0;) {
+    if (a.magnitude[i] != 0) {
+      length = static_cast<int>(i) * 64 + 64 - __builtin_clzll(a.magnitude[i]);
+      break;
+    }
+  }
+  int top = length - 1 + a.scale;
+  if (top < 1 - kBias || top > kBias) return std::nullopt;
+  // Up to 64 bits just below the last kept bit, the rounding bit first, moved to the top.
+  const int ulp = length - 64;
+  const int count = ulp < 64 ? ulp : 64;
+  if (count < 32 || a.error >= std::uint64_t{1} << 62) return std::nullopt;
+  const int low = ulp - count;
+  const std::uint64_t g = BitsAt<W>(a.magnitude, low) << (64 - count);
+  // The error in the same units, rounded up.
+  const std::uint64_t units = (low >= 64 ? 0 : a.error >> low) + 1;
+  if (units >= std::uint64_t{1} << (count - 2)) return std::nullopt;
+  const std::uint64_t e = units << (64 - count);
+  const std::uint64_t distance = g >= kTop ? g - kTop : kTop - g;
+  if (distance <= e) return std::nullopt;
+  std::uint64_t significand = BitsAt<W>(a.magnitude, ulp);
+  if (g > kTop) {
+    ++significand;
+    if (significand == 0) {
+      significand = kTop;
+      ++top;
+      if (top > kBias) return Infinity(a.negative);
+    }
+  }
+  return X87Bits{a.negative, static_cast<std::uint16_t>(top + kBias), significand};
+}
+
 template <std::size_t W>
 std::optional<X87Bits> Decide(const Approximation<W>& a) {
+  if (const std::optional<X87Bits> r = QuickRound(a)) return r;
   const Bounds b = RoundBounds(a);
   if (b.low == b.high) return b.low;
   return std::nullopt;
@@ -148,7 +237,7 @@ constexpr int LogTerms(int fraction_bits, int bits) {
   return (fraction_bits + 2 + bits - 1) / bits;
 }
 
-// Terms of sum s^k / k! for s < 2^-6.5: s^K / K! < 2^-(F + 3).
+// Terms of sum s^k / k! for s < 2^-18.5: s^K / K! < 2^-(F + 3).
 constexpr int ExpTerms(int fraction_bits) {
   int twice_bits = 0;
   int k = 0;
@@ -157,22 +246,52 @@ constexpr int ExpTerms(int fraction_bits) {
     int log2k = 0;
     while ((2 << log2k) <= k)
       ++log2k;
-    twice_bits += 13 + 2 * log2k;
+    twice_bits += 37 + 2 * log2k;
   }
   return k;
 }
 
-// Q(t) = sum (-t)^k / (k + 1) for t = sign * magnitude, by Horner.
-template <std::size_t W, int Terms>
-Fixed<W> LogSeries(const Fixed<W>& t, bool t_negative) {
-  static_assert(Terms <= 64, "the table holds 1/1 to 1/64");
-  Fixed<W> v = FromTable<W>(kInverse[Terms - 1]);
-  for (int k = Terms - 2; k >= 0; --k) {
-    const Fixed<W> c = FromTable<W>(kInverse[k]);
+// The Horner steps from this term up run in one word (64 fraction bits): their error, a few
+// 2^-64, reaches the sum multiplied by |t|^split < 2^-(F - 61), under half a unit.
+constexpr int OneWordFrom(int fraction_bits, int bits) {
+  const int split = (fraction_bits - 61 + bits - 1) / bits;
+  return split < 2 ? 2 : split;
+}
+
+// sum of c_k (+-t)^k for k < Terms by Horner, the high terms in one word. `alternating`: the
+// signs alternate (t >= 0, every partial sum stays in [0, c_k]); otherwise all terms add.
+template <std::size_t W, int Terms, int Split, std::size_t N>
+Fixed<W> Series(const Fixed<W>& t, bool alternating, const std::array<Fixed<W>, N>& c,
+                const std::array<std::uint64_t, N>& c64) {
+  static_assert(Terms <= static_cast<int>(N) && Split >= 2);
+  // Where the one-word part is empty (8 words), every step runs in W words.
+  constexpr int kFull = Split < Terms ? Split : Terms - 1;
+  Fixed<W> v = c[static_cast<std::size_t>(Terms - 1)];
+  if constexpr (Split < Terms) {
+    // t < 1: its top 64 fraction bits.
+    const std::uint64_t t64 = (t.word[W - 1] << 16) | (t.word[W - 2] >> 48);
+    std::uint64_t v64 = c64[Terms - 1];
+    for (int k = Terms - 2; k >= Split; --k) {
+      const auto tv = static_cast<std::uint64_t>((Uint128{t64} * v64) >> 64);
+      const std::uint64_t ck = c64[static_cast<std::size_t>(k)];
+      v64 = alternating ? ck - tv : ck + tv;
+    }
+    v = FromScaled<W>(v64, 64);
+  }
+  for (int k = kFull - 1; k >= 0; --k) {
+    const Fixed<W>& ck = c[static_cast<std::size_t>(k)];
     const Fixed<W> tv = Mul(t, v);
-    v = t_negative ? Add(c, tv) : Sub(c, tv);
+    v = alternating ? Sub(ck, tv) : Add(ck, tv);
   }
   return v;
+}
+
+// Q(t) = sum (-t)^k / (k + 1) for t = +-magnitude, |t| < 2^-bits.
+template <std::size_t W, int Bits>
+Fixed<W> LogSeries(const Fixed<W>& t, bool t_negative) {
+  constexpr int F = Fixed<W>::kFractionBits;
+  return Series<W, LogTerms(F, Bits), OneWordFrom(F, Bits)>(t, !t_negative, kInverseAt<W>,
+                                                            kInverse64);
 }
 
 template <std::size_t W>
@@ -186,7 +305,7 @@ Approximation<W> LnApproximation(const Normalized& x) {
     const bool below = x.exponent == -1;
     const std::uint64_t t = below ? 0 - s : s - kTop;  // |x - 1| * 2^(63 or 64)
     const int t_shift = below ? 64 : 63;
-    const Fixed<W> q = LogSeries<W, LogTerms(F, 9)>(FromScaled<W>(t, t_shift), below);
+    const Fixed<W> q = LogSeries<W, 9>(FromScaled<W>(t, t_shift), below);
     out.negative = below;
     out.magnitude = MulWide(q, t);
     out.scale = -t_shift - F;
@@ -199,11 +318,16 @@ Approximation<W> LnApproximation(const Normalized& x) {
   const auto j2 = static_cast<unsigned>(t1 >> (63 + kR1Bits - 12));
   const Uint128 one2 = Uint128{1} << (63 + kR1Bits + kR2Bits);
   const Uint128 t2 = (one1 + t1) * kR2[j2] - one2;
-  const Fixed<W> t = FromScaled<W>(t2, 63 + kR1Bits + kR2Bits);
-  const Fixed<W> series = Mul(t, LogSeries<W, LogTerms(F, 11)>(t, false));
-  const Fixed<W> ln_m = Add(Add(FromTable<W>(kNegLnR1[j1]), FromTable<W>(kNegLnR2[j2])), series);
+  constexpr int kShift2 = 63 + kR1Bits + kR2Bits;
+  const auto j3 = static_cast<unsigned>(t2 >> (kShift2 - 18));
+  const Uint128 one3 = Uint128{1} << (kShift2 + kR3Bits);
+  const Uint128 t3 = (one2 + t2) * kR3[j3] - one3;
+  const Fixed<W> t = FromScaled<W>(t3, kShift2 + kR3Bits);
+  const Fixed<W> series = Mul(t, LogSeries<W, 17>(t, false));
+  const Fixed<W> ln_m =
+      Add(Add(Add(kNegLnR1At<W>[j1], kNegLnR2At<W>[j2]), kNegLnR3At<W>[j3]), series);
   const auto e = static_cast<std::uint64_t>(x.exponent < 0 ? -x.exponent : x.exponent);
-  const Fixed<W> e_ln2 = Narrow<W>(MulSmall(FromTable<W + 1>(kLn2), e));
+  const Fixed<W> e_ln2 = Narrow<W>(MulSmall(kLn2At<W + 1>, e));
   out.negative = x.exponent < 0;
   out.magnitude = Widen(out.negative ? Sub(e_ln2, ln_m) : Add(e_ln2, ln_m));
   out.scale = -F;
@@ -215,14 +339,14 @@ Approximation<W> LnApproximation(const Normalized& x) {
 template <std::size_t W>
 Approximation<W> ExpApproximation(bool negative, const Fixed<W>& x, std::uint64_t argument_error) {
   constexpr int F = Fixed<W>::kFractionBits;
-  const Fixed<W + 1> step = FromTable<W + 1>(kLn2Over64);
+  const Fixed<W + 1>& step = kReductionStepAt<W + 1>;
   Fixed<W + 1> wide_x;
   for (std::size_t i = 0; i < W; ++i)
     wide_x.word[i + 1] = x.word[i];
-  // |x| * 64 / ln 2, from |x| to 2^-32, within a few units.
+  // |x| * 2^18 / ln 2, from |x| to 2^-32, within a few units.
   const std::uint64_t head = x.word[W - 1] >> 16;
-  std::int64_t m = static_cast<std::int64_t>((Uint128{head} * kSixtyFourOverLn2Scaled) >> 64);
-  // s = x - N ln2/64 in [0, ln2/64): N = m for x >= 0, N = -m for x < 0.
+  std::int64_t m = static_cast<std::int64_t>((Uint128{head} * kReductionScaled) >> 64);
+  // s = x - N ln2/2^18 in [0, ln2/2^18): N = m for x >= 0, N = -m for x < 0.
   Fixed<W + 1> s;
   if (!negative) {
     Fixed<W + 1> multiple = MulSmall(step, static_cast<std::uint64_t>(m));
@@ -250,18 +374,18 @@ Approximation<W> ExpApproximation(bool negative, const Fixed<W>& x, std::uint64_
     m = -m;
   }
   const Fixed<W> r = Narrow<W>(s);
-  constexpr int kTerms = ExpTerms(F);
-  static_assert(kTerms <= 56, "the table holds 1/0! to 1/55!");
-  Fixed<W> v = FromTable<W>(kInverseFactorial[kTerms - 1]);
-  for (int k = kTerms - 2; k >= 0; --k)
-    v = Add(FromTable<W>(kInverseFactorial[k]), Mul(r, v));
-  const std::int64_t q = m >= 0 ? m / 64 : -((-m + 63) / 64);
-  const auto j = static_cast<std::size_t>(m - q * 64);
+  const Fixed<W> series = Series<W, ExpTerms(F), OneWordFrom(F, 18)>(
+      r, false, kInverseFactorialAt<W>, kInverseFactorial64);
+  constexpr std::int64_t kSteps = std::int64_t{1} << 18;
+  const std::int64_t q = m >= 0 ? m / kSteps : -((-m + kSteps - 1) / kSteps);
+  const auto j = static_cast<std::size_t>(m - q * kSteps);
+  const Fixed<W> table = Mul(Mul(kExp2CoarseAt<W>[j >> 12], kExp2FineAt<W>[(j >> 6) & 63U]),
+                             kExp2FinestAt<W>[j & 63U]);
   Approximation<W> out;
-  out.magnitude = Widen(Mul(FromTable<W>(kExp2Sixtyfourths[j]), v));
+  out.magnitude = Widen(Mul(table, series));
   out.scale = static_cast<int>(q) - F;
   const std::uint64_t limit = std::uint64_t{1} << 60;
-  out.error = argument_error >= limit / 4 ? limit : 9 + 3 * argument_error;
+  out.error = argument_error >= limit / 4 ? limit : 16 + 3 * argument_error;
   return out;
 }
 

@@ -12,6 +12,8 @@ R1_BITS = 10
 R2_BITS = 20
 R1_COUNT = 64
 R2_COUNT = 73
+R3_BITS = 30
+R3_COUNT = 65
 INVERSES = 64
 INVERSE_FACTORIALS = 56
 
@@ -47,7 +49,11 @@ def main():
     r2 = [ceil_div(1 << (12 + R2_BITS), 4096 + j) for j in range(R2_COUNT)]
     neg_ln_r1 = [-(Decimal(n) / (1 << R1_BITS)).ln() for n in r1]
     neg_ln_r2 = [-(Decimal(n) / (1 << R2_BITS)).ln() for n in r2]
+    r3 = [ceil_div(1 << (18 + R3_BITS), (1 << 18) + j) for j in range(R3_COUNT)]
+    neg_ln_r3 = [-(Decimal(n) / (1 << R3_BITS)).ln() for n in r3]
     exp2 = [(ln2 * j / 64).exp() for j in range(64)]
+    exp2_fine = [(ln2 * j / 4096).exp() for j in range(64)]
+    exp2_finest = [(ln2 * j / 2**18).exp() for j in range(64)]
     inverses = [Decimal(1) / k for k in range(1, INVERSES + 1)]
     factorial = 1
     inverse_factorials = []
@@ -73,9 +79,9 @@ def main():
         "",
         "inline constexpr int kTableFractionWords = %d;" % FRACTION_WORDS,
         "inline constexpr TableConstant kLn2 = %s;" % row(ln2),
-        "inline constexpr TableConstant kLn2Over64 = %s;" % row(ln2 / 64),
-        "// 64 / ln 2 scaled by 2^32, for the first estimate of the reduction's multiple.",
-        "inline constexpr std::uint64_t kSixtyFourOverLn2Scaled = %dULL;" % int(64 / ln2 * 2**32),
+        "inline constexpr TableConstant kLn2Over2To18 = %s;" % row(ln2 / 2**18),
+        "// 2^18 / ln 2 scaled by 2^32, for the first estimate of the reduction's multiple.",
+        "inline constexpr std::uint64_t kReductionScaled = %dULL;" % int(2**18 / ln2 * 2**32),
         "",
         "// First reduction of ln: r1 = kR1[j] / 2^%d >= 1 / (1 + j / 64), rounded up." % R1_BITS,
         "inline constexpr int kR1Bits = %d;" % R1_BITS,
@@ -87,8 +93,15 @@ def main():
         "inline constexpr std::uint32_t kR2[%d] = {%s};" % (R2_COUNT, ", ".join(map(str, r2))),
         table("kNegLnR2", neg_ln_r2),
         "",
-        "// 2^(j / 64).",
-        table("kExp2Sixtyfourths", exp2),
+        "// Third reduction: r3 = kR3[j] / 2^%d >= 1 / (1 + j / 2^18), rounded up." % R3_BITS,
+        "inline constexpr int kR3Bits = %d;" % R3_BITS,
+        "inline constexpr std::uint32_t kR3[%d] = {%s};" % (R3_COUNT, ", ".join(map(str, r3))),
+        table("kNegLnR3", neg_ln_r3),
+        "",
+        "// 2^(j / 64), 2^(j / 4096) and 2^(j / 2^18).",
+        table("kExp2Coarse", exp2),
+        table("kExp2Fine", exp2_fine),
+        table("kExp2Finest", exp2_finest),
         "",
         "// kInverse[k] = 1 / (k + 1).",
         table("kInverse", inverses),

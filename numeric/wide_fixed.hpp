@@ -19,7 +19,7 @@ struct Fixed {
 };
 
 template <std::size_t W>
-Fixed<W> Add(const Fixed<W>& a, const Fixed<W>& b) {
+constexpr Fixed<W> Add(const Fixed<W>& a, const Fixed<W>& b) {
   Fixed<W> out;
   std::uint64_t carry = 0;
   for (std::size_t i = 0; i < W; ++i) {
@@ -32,7 +32,7 @@ Fixed<W> Add(const Fixed<W>& a, const Fixed<W>& b) {
 
 // a - b for a >= b.
 template <std::size_t W>
-Fixed<W> Sub(const Fixed<W>& a, const Fixed<W>& b) {
+constexpr Fixed<W> Sub(const Fixed<W>& a, const Fixed<W>& b) {
   Fixed<W> out;
   std::uint64_t borrow = 0;
   for (std::size_t i = 0; i < W; ++i) {
@@ -45,7 +45,7 @@ Fixed<W> Sub(const Fixed<W>& a, const Fixed<W>& b) {
 }
 
 template <std::size_t W>
-bool Less(const Fixed<W>& a, const Fixed<W>& b) {
+constexpr bool Less(const Fixed<W>& a, const Fixed<W>& b) {
   for (std::size_t i = W; i-- > 0;) {
     if (a.word[i] != b.word[i]) return a.word[i] < b.word[i];
   }
@@ -54,27 +54,41 @@ bool Less(const Fixed<W>& a, const Fixed<W>& b) {
 
 // a * b, truncated.
 template <std::size_t W>
-Fixed<W> Mul(const Fixed<W>& a, const Fixed<W>& b) {
-  std::array<std::uint64_t, 2 * W> p{};
-  for (std::size_t i = 0; i < W; ++i) {
-    std::uint64_t carry = 0;
-    for (std::size_t j = 0; j < W; ++j) {
-      const Uint128 t = Uint128{a.word[i]} * b.word[j] + p[i + j] + carry;
-      p[i + j] = static_cast<std::uint64_t>(t);
-      carry = static_cast<std::uint64_t>(t >> 64);
-    }
-    p[i + W] = carry;
-  }
-  // Bits from kFractionBits = 64 (W - 1) + 48 up.
+constexpr Fixed<W> Mul(const Fixed<W>& a, const Fixed<W>& b) {
   Fixed<W> out;
-  for (std::size_t i = 0; i < W; ++i)
-    out.word[i] = (p[W - 1 + i] >> 48) | (p[W + i] << 16);
+  if constexpr (W == 2) {
+    // The working precision of almost every call: four products, bits 112 to 239 kept.
+    const Uint128 p0 = Uint128{a.word[0]} * b.word[0];
+    const Uint128 p1 = Uint128{a.word[0]} * b.word[1];
+    const Uint128 p2 = Uint128{a.word[1]} * b.word[0];
+    const Uint128 p3 = Uint128{a.word[1]} * b.word[1];
+    const Uint128 middle =
+        (p0 >> 64) + static_cast<std::uint64_t>(p1) + static_cast<std::uint64_t>(p2);
+    const Uint128 high = p3 + (p1 >> 64) + (p2 >> 64) + (middle >> 64);
+    const Uint128 r = (high << 16) | (static_cast<std::uint64_t>(middle) >> 48);
+    out.word[0] = static_cast<std::uint64_t>(r);
+    out.word[1] = static_cast<std::uint64_t>(r >> 64);
+  } else {
+    std::array<std::uint64_t, 2 * W> p{};
+    for (std::size_t i = 0; i < W; ++i) {
+      std::uint64_t carry = 0;
+      for (std::size_t j = 0; j < W; ++j) {
+        const Uint128 t = Uint128{a.word[i]} * b.word[j] + p[i + j] + carry;
+        p[i + j] = static_cast<std::uint64_t>(t);
+        carry = static_cast<std::uint64_t>(t >> 64);
+      }
+      p[i + W] = carry;
+    }
+    // Bits from kFractionBits = 64 (W - 1) + 48 up.
+    for (std::size_t i = 0; i < W; ++i)
+      out.word[i] = (p[W - 1 + i] >> 48) | (p[W + i] << 16);
+  }
   return out;
 }
 
 // a * k, exact while it stays below 65536.
 template <std::size_t W>
-Fixed<W> MulSmall(const Fixed<W>& a, std::uint64_t k) {
+constexpr Fixed<W> MulSmall(const Fixed<W>& a, std::uint64_t k) {
   Fixed<W> out;
   std::uint64_t carry = 0;
   for (std::size_t i = 0; i < W; ++i) {
@@ -87,7 +101,7 @@ Fixed<W> MulSmall(const Fixed<W>& a, std::uint64_t k) {
 
 // A table constant truncated to W words (one unit of error at most).
 template <std::size_t W>
-Fixed<W> FromTable(const TableConstant& c) {
+constexpr Fixed<W> FromTable(const TableConstant& c) {
   // The top kFractionBits of the 576 fraction bits, then the integer part above them.
   static_assert(W <= kTableFractionWords, "the tables hold 9 fraction words");
   Fixed<W> out;
@@ -104,7 +118,7 @@ Fixed<W> FromTable(const TableConstant& c) {
 
 // Adds the 64 bits `part` at bit `at` of the words (bits below bit 0 are dropped).
 template <std::size_t W>
-void PlaceBits(Fixed<W>& out, std::uint64_t part, int at) {
+constexpr void PlaceBits(Fixed<W>& out, std::uint64_t part, int at) {
   if (part == 0 || at >= static_cast<int>(64 * W)) return;
   if (at < 0) {
     if (at <= -64) return;
@@ -119,11 +133,24 @@ void PlaceBits(Fixed<W>& out, std::uint64_t part, int at) {
 
 // v * 2^-shift, truncated; v * 2^-shift below 65536.
 template <std::size_t W>
-Fixed<W> FromScaled(Uint128 v, int shift) {
+constexpr Fixed<W> FromScaled(Uint128 v, int shift) {
   Fixed<W> out;
   const int offset = Fixed<W>::kFractionBits - shift;
   PlaceBits(out, static_cast<std::uint64_t>(v), offset);
   PlaceBits(out, static_cast<std::uint64_t>(v >> 64), offset + 64);
+  return out;
+}
+
+}  // namespace quorva::numeric::detail
+
+namespace quorva::numeric::detail {
+
+// A table converted to W words once, at compile time.
+template <std::size_t W, std::size_t N>
+constexpr std::array<Fixed<W>, N> Converted(const TableConstant (&table)[N]) {
+  std::array<Fixed<W>, N> out{};
+  for (std::size_t i = 0; i < N; ++i)
+    out[i] = FromTable<W>(table[i]);
   return out;
 }
 

@@ -553,6 +553,7 @@ X87Bits PowBits(X87Bits base, X87Bits y) {
   X87Bits magnitude = base;
   magnitude.negative = false;
   if (IsOne(magnitude)) return kOne;
+  if (IsOne(y)) return base;  // exact, and the rate search asks it for one payment
   const Normalized nb = Normalize(magnitude);
   X87Bits r = kOne;
   std::optional<X87Bits> decided = PowAt<2>(nb, ny, r);

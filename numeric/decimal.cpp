@@ -20,6 +20,11 @@ constexpr long long kOverflowDigits = 4933;
 constexpr long long kUnderflowDigits = -4952;
 // A typed exponent is kept up to this size; beyond it only its sign matters.
 constexpr long long kExponentLimit = 1000000000;
+// A halfway point between two extended values, odd * 2^k with odd < 2^65 and k >= -16446, has
+// at most 11,516 significant digits. Digits beyond the first kKeptDigits are replaced by one
+// digit 1: the value moves, but stays strictly between the same two multiples of the last kept
+// digit's unit, and every halfway point is such a multiple, so it rounds the same.
+constexpr std::size_t kKeptDigits = 11600;
 
 struct Dyadic {
   std::uint64_t significand = 0;  // odd
@@ -138,13 +143,28 @@ std::optional<Extended> ParseDecimal(std::string_view text) {
   const std::size_t last = digits.find_last_not_of('0');
   power += static_cast<long long>(digits.size() - 1 - last);
   digits = digits.substr(first, last + 1 - first);
+  if (digits.size() > kKeptDigits) {
+    power += static_cast<long long>(digits.size() - kKeptDigits) - 1;
+    digits.resize(kKeptDigits);
+    digits.push_back('1');
+  }
   const auto magnitude = static_cast<long long>(digits.size()) + power;
   if (magnitude > kOverflowDigits) return std::nullopt;
   if (magnitude < kUnderflowDigits) return negative ? -0.0L : 0.0L;
 
+  // Nine digits at a time.
   BigUnsigned number;
-  for (const char c : digits)
-    number.MulSmall(10, static_cast<std::uint32_t>(c - '0'));
+  std::size_t at = digits.size() % 9;
+  std::uint32_t head = 0;
+  for (std::size_t k = 0; k < at; ++k)
+    head = head * 10 + static_cast<std::uint32_t>(digits[k] - '0');
+  number.MulSmall(1, head);
+  for (; at < digits.size(); at += 9) {
+    std::uint32_t chunk = 0;
+    for (std::size_t k = at; k < at + 9; ++k)
+      chunk = chunk * 10 + static_cast<std::uint32_t>(digits[k] - '0');
+    number.MulSmall(1000000000, chunk);
+  }
   if (power >= 0) {
     // digits * 5^p * 2^p, an integer.
     number.MulPow5(static_cast<int>(power));

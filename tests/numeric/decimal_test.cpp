@@ -257,6 +257,14 @@ TEST(ParseDecimalTest, ManyDigits) {
   const std::string two_thirds = "0." + std::string(999, '6') + "7";
   EXPECT_EQ(ParseDecimal(third), 1.0L / 3.0L);
   EXPECT_EQ(ParseDecimal(two_thirds), 2.0L / 3.0L);
+  // Far beyond the longest halfway point (11,516 digits): a tie stays a tie, one digit 1 after
+  // 20,000 zeros still lifts it, and 100,000 digits are read at once.
+  BigUnsigned half(1);
+  half.MulPow5(16446);  // 2^-16446 = 5^16446 * 10^-16446, between 0 and 2^-16445
+  const std::string digits = half.ToDecimal();
+  EXPECT_EQ(ParseDecimal(digits + std::string(20000, '0') + "e-36446"), 0.0L);
+  EXPECT_EQ(ParseDecimal(digits + std::string(20000, '0') + "1e-36447"), 0x1p-16445L);
+  EXPECT_EQ(ParseDecimal("0." + std::string(100000, '3')), 1.0L / 3.0L);
   if (kX87Library) {
     EXPECT_TRUE(SameBits(ParseDecimal(third), std::strtold(third.c_str(), nullptr)));
     const std::string long_integer = std::string(600, '9') + "e-300";

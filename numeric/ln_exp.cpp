@@ -14,11 +14,13 @@
 // E of the approximation A; when A - E and A + E round to the same extended value, so does the
 // exact one (rounding is monotonic), otherwise the next precision is tried. Ln and Exp of an
 // extended value are transcendental (Lindemann) except Ln(1) and Exp(0), which are handled
-// apart, so they never fall on a halfway point and the retry ends; with 8 words the bound is
-// about 2^-480 relative, far beyond the hardest cases of a 64-bit significand (runs of equal
-// bits after the rounding bit of some 2 x 64 + 20 bits at most). The powers can fall on a
-// halfway point (3^40 has 64 bits, (2^32 + 1)^2 has 65): one that 8 words still cannot decide is
-// that point, and takes the even neighbour.
+// apart, so they never fall on a halfway point and the retry ends. With 2 words the bound is
+// under 2^-99 relative for Ln and Exp, 34 bits or more past the rounding bit, so the retry is
+// rare (none in 4 million random arguments; the power's own bound is looser); with 8 words it
+// is about 2^-480, far beyond the hardest cases a 64-bit significand is expected to have (runs
+// of some 64 + 20 equal bits after the rounding bit). The powers can fall on a halfway point
+// (3^40 has 64 bits, (2^32 + 1)^2 has 65): one that 8 words still cannot decide is that point,
+// and takes the even neighbour.
 //
 // Error bounds, in units u = 2^-F, F = 64 W - 16 (each truncation costs at most 1 u):
 // - Ln near 1 (|x - 1| < 2^-9): t = x - 1 is exact, ln(1 + t) = t Q(t) with

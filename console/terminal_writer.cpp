@@ -13,12 +13,27 @@ constexpr Cell kUnknownCell{U'\xFFFFFFFF', 0, false, 0};
 // Fewer blanks than this at the end of a row are written rather than erased.
 constexpr int kShortestErase = 3;
 
+// More backspaces than this are never shorter than a parameterised move.
+constexpr int kMostBackspaces = 4;
+
 Cell& CellOf(Frame& frame, int row, int column) {
   return frame[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
 const Cell& CellOf(const Frame& frame, int row, int column) {
   return frame[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+// A parameterised code the terminal may lack (or a caller may not have set).
+std::string Call(const std::function<std::string(int)>& code, int value) {
+  return code ? code(value) : std::string();
+}
+
+std::string Times(const std::string& code, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i)
+    out += code;
+  return out;
 }
 
 }  // namespace
@@ -31,6 +46,7 @@ void TerminalWriter::Invalidate(int terminal_rows, int terminal_columns) {
   left_ = (terminal_columns_ - kColumns) / 2;
   style_.reset();
   row_ = column_ = -1;
+  wrap_pending_ = false;
   cursor_visible_.reset();
 }
 
@@ -60,6 +76,18 @@ bool TerminalWriter::LooksSame(const Cell& a, const Cell& b) const {
   return sa.background == sb.background && sa.reverse == sb.reverse;
 }
 
+// The style to write `cell` in when the terminal is in `now`: a blank keeps the text colour,
+// bold and blinking it finds, which it does not show (in reverse video the text colour is its
+// paper, so there it gets its own).
+TerminalStyle TerminalWriter::Needed(const Cell& cell,
+                                     const std::optional<TerminalStyle>& now) const {
+  const TerminalStyle full = StyleFor(cell, depth_);
+  if (cell.ch != U' ' || !now || full.reverse || now->reverse) return full;
+  TerminalStyle kept = *now;
+  kept.background = full.background;
+  return kept;
+}
+
 bool TerminalWriter::Surrounded() const {
   return terminal_rows_ > kRows || terminal_columns_ > kColumns;
 }
@@ -84,7 +112,12 @@ void TerminalWriter::PaintMargins(std::string& out) {
     if (row == terminal_rows_ - 1 && to == terminal_columns_ && codes_.last_cell_scrolls) --to;
     if (from >= to) return;
     out += codes_.move_to(row, from);
-    out += std::string(static_cast<std::size_t>(to - from), ' ');
+    const std::string repeated = codes_.repeat ? codes_.repeat(U' ', to - from) : std::string();
+    if (!repeated.empty() && repeated.size() < static_cast<std::size_t>(to - from)) {
+      out += repeated;
+    } else {
+      out += std::string(static_cast<std::size_t>(to - from), ' ');
+    }
   };
   for (int row = 0; row < terminal_rows_; ++row) {
     if (row < top_ || row >= top_ + kRows) {
@@ -95,6 +128,7 @@ void TerminalWriter::PaintMargins(std::string& out) {
     }
   }
   row_ = column_ = -1;
+  wrap_pending_ = false;
 }
 
 bool TerminalWriter::BlankFrom(const Frame& now, int row, int column, const Cell& blank) const {
@@ -104,8 +138,43 @@ bool TerminalWriter::BlankFrom(const Frame& now, int row, int column, const Cell
   return true;
 }
 
-// Erases from (row, column) to the end of the row, or of the screen, when all of it is to be
-// blank and enough of it is not yet. True when it did.
+// The first cell from (row, column) on, in row order, that the terminal does not show yet; past
+// the last, where the cursor is to be shown.
+std::optional<TerminalWriter::Place> TerminalWriter::NextChange(const Frame& now, int row,
+                                                                int column) const {
+  for (int r = row; r < kRows; ++r) {
+    for (int c = r == row ? column : 0; c < kColumns; ++c) {
+      if (r == kRows - 1 && c == kColumns - 1 && codes_.last_cell_scrolls && !Surrounded()) break;
+      if (!LooksSame(CellOf(shown_, r, c), CellOf(now, r, c))) return Place{r, c};
+    }
+  }
+  return park_;
+}
+
+// What bringing the cursor from (row, column), in `style`, to `to` would cost, the style of
+// `next` included.
+std::size_t TerminalWriter::CostFrom(int row, int column, const std::optional<TerminalStyle>& style,
+                                     const std::optional<Place>& to, const Cell* next) {
+  if (!to) return 0;
+  const auto saved_style = style_;
+  const int saved_row = row_;
+  const int saved_column = column_;
+  const bool saved_wrap = wrap_pending_;
+  style_ = style;
+  row_ = row;
+  column_ = column;
+  wrap_pending_ = false;
+  const std::size_t cost = MotionCost(to->row, to->column, next);
+  style_ = saved_style;
+  row_ = saved_row;
+  column_ = saved_column;
+  wrap_pending_ = saved_wrap;
+  return cost;
+}
+
+// Erases to the end of the row, or of the screen, when all of it is to be blank and enough of it
+// is not yet, starting wherever that is cheapest: at the first cell to blank, where the cursor
+// already is, or at the row's start. True when it did.
 bool TerminalWriter::Erase(std::string& out, const Frame& now, int row, int column) {
   const Cell& blank = CellOf(now, row, column);
   if (codes_.clear_line_end.empty() || !ErasesTo(blank) || !BlankFrom(now, row, column, blank)) {
@@ -123,16 +192,101 @@ bool TerminalWriter::Erase(std::string& out, const Frame& now, int row, int colu
         to_erase += LooksSame(CellOf(shown_, r, c), blank) ? 0 : 1;
   }
   if (to_erase < kShortestErase) return false;
-  MoveTo(out, row, column, nullptr);
-  // An erase shows only the background: the current one may do.
-  const TerminalStyle paper = StyleFor(blank, depth_);
-  if (!style_ || style_->background != paper.background || style_->reverse) SetStyle(out, paper);
-  out += to_screen_end ? codes_.clear_screen_end : codes_.clear_line_end;
+  // The cells before `column` already show what they must: where they are blanks too, the
+  // erase may start among them.
+  int first = column;
+  while (first > 0 && LooksSame(CellOf(now, row, first - 1), blank))
+    --first;
+  std::vector<int> starts = {column, first};
+  if (row_ >= 0 && !wrap_pending_ && column_ >= first && column_ < column)
+    starts.push_back(column_);
+  const std::string& code = to_screen_end ? codes_.clear_screen_end : codes_.clear_line_end;
+  // What comes next: the first change after the erased part, or the cursor's place.
+  std::optional<Place> after = to_screen_end ? park_ : NextChange(now, row + 1, 0);
+  int start = column;
+  std::size_t best = 0;
+  bool chosen = false;
+  for (const int candidate : starts) {
+    const Motion motion = BestMotion(row, candidate, &blank);
+    const TerminalStyle paper = Needed(blank, motion.style);
+    const std::size_t cost = motion.bytes.size() + StyleChange(motion.style, paper).size() +
+                             CostFrom(row, candidate, paper, after, nullptr);
+    if (!chosen || cost < best) {
+      best = cost;
+      start = candidate;
+      chosen = true;
+    }
+  }
+  MoveTo(out, row, start, &blank);
+  SetStyle(out, Needed(blank, style_));
+  out += code;
   const int last_row = to_screen_end ? kRows - 1 : row;
   for (int r = row; r <= last_row; ++r)
-    for (int c = r == row ? column : 0; c < kColumns; ++c)
+    for (int c = r == row ? start : 0; c < kColumns; ++c)
       CellOf(shown_, r, c) = blank;
   return true;
+}
+
+// Blanks a run of cells with ech where that and the move past it are shorter than writing the
+// blanks. The last column handled, or -1.
+int TerminalWriter::EraseCharacters(std::string& out, const Frame& now, int row, int column) {
+  const Cell& blank = CellOf(now, row, column);
+  if (!codes_.erase_characters || blank.ch != U' ') return -1;
+  const TerminalStyle look = StyleFor(blank, depth_);
+  // Unlike el, ech stays inside the picture: any background will do where it is kept.
+  if (look.reverse || (depth_ != ColourDepth::kNone && !codes_.clear_keeps_background)) return -1;
+  int last = column;
+  for (int c = column; c < kColumns && LooksSame(CellOf(now, row, c), blank); ++c) {
+    if (!LooksSame(CellOf(shown_, row, c), blank)) last = c;
+  }
+  const int count = last - column + 1;
+  if (count < 2) return -1;
+  const std::string code = codes_.erase_characters(count);
+  if (code.empty() || static_cast<int>(code.size()) >= count) return -1;
+  const Motion there = BestMotion(row, column, &blank);
+  const TerminalStyle paper = Needed(blank, there.style);
+  const std::optional<Place> after = NextChange(now, row, last + 1);
+  const std::size_t erase_cost = code.size() + CostFrom(row, column, paper, after, nullptr);
+  const std::size_t write_cost =
+      static_cast<std::size_t>(count) + CostFrom(row, last + 1, paper, after, nullptr);
+  if (erase_cost >= write_cost) return -1;
+  MoveTo(out, row, column, &blank);
+  SetStyle(out, Needed(blank, style_));
+  out += code;
+  for (int c = column; c <= last; ++c)
+    CellOf(shown_, row, c) = CellOf(now, row, c);
+  return last;
+}
+
+// Writes a run of one ASCII character in one look with rep where that is shorter. The last
+// column handled, or -1.
+int TerminalWriter::Repeat(std::string& out, const Frame& now, int row, int column) {
+  const Cell& cell = CellOf(now, row, column);
+  if (!codes_.repeat || cell.ch < U' ' || cell.ch >= 0x7F) return -1;
+  int end = kColumns;
+  if (row == kRows - 1 && codes_.last_cell_scrolls && !Surrounded()) --end;
+  const TerminalStyle look = StyleFor(cell, depth_);
+  int last = column;
+  for (int c = column; c < end; ++c) {
+    const Cell& other = CellOf(now, row, c);
+    const bool same = cell.ch == U' ' ? LooksSame(other, cell)
+                                      : other.ch == cell.ch && StyleFor(other, depth_) == look;
+    if (!same) break;
+    if (!LooksSame(CellOf(shown_, row, c), other)) last = c;
+  }
+  const int count = last - column + 1;
+  if (count < 2) return -1;
+  const std::string glyph = Glyph(cell.ch);
+  if (glyph.size() != 1) return -1;
+  const std::string code = codes_.repeat(cell.ch, count);
+  if (code.empty() || code.size() >= static_cast<std::size_t>(count)) return -1;
+  MoveTo(out, row, column, &cell);
+  SetStyle(out, Needed(cell, style_));
+  out += code;
+  for (int c = column; c <= last; ++c)
+    CellOf(shown_, row, c) = CellOf(now, row, c);
+  AfterWriting(row, last);
+  return last;
 }
 
 // Writing the cells the terminal already shows from `from` up to `to` on `row` again, each in
@@ -144,13 +298,7 @@ std::optional<TerminalWriter::Motion> TerminalWriter::Rewrite(int row, int from,
   for (int c = from; c < to; ++c) {
     const Cell& cell = CellOf(shown_, row, c);
     if (cell == kUnknownCell) return std::nullopt;
-    TerminalStyle need = StyleFor(cell, depth_);
-    if (cell.ch == U' ' && rewrite.style) {
-      const TerminalStyle now = *rewrite.style;
-      need.foreground = now.foreground;
-      need.bold = now.bold;
-      need.blink = now.blink;
-    }
+    const TerminalStyle need = Needed(cell, rewrite.style);
     rewrite.bytes += StyleChange(rewrite.style, need);
     rewrite.style = need;
     rewrite.bytes += Glyph(cell.ch);
@@ -159,12 +307,21 @@ std::optional<TerminalWriter::Motion> TerminalWriter::Rewrite(int row, int from,
   return rewrite;
 }
 
-void TerminalWriter::MoveTo(std::string& out, int row, int column, const TerminalStyle* next) {
-  if (row == row_ && column == column_) return;
-  // Each way is counted with the colour change the next cell then needs.
+// The cheapest way from the cursor to (row, column): a full address, or a vertical move (vpa,
+// cud, cuu, line feeds), or none, optionally after a carriage return, followed by a horizontal
+// one (hpa, cuf, cub, backspaces, or the unchanged cells written again). `next` is the cell to be
+// written there (none for the parked cursor): the style it then needs counts too.
+TerminalWriter::Motion TerminalWriter::BestMotion(int row, int column, const Cell* next) const {
+  if (row == row_ && column == column_ && !wrap_pending_) return {{}, style_};
   const auto cost = [&](const Motion& motion) {
-    return motion.bytes.size() + (next != nullptr ? StyleChange(motion.style, *next).size() : 0);
+    return motion.bytes.size() +
+           (next != nullptr ? StyleChange(motion.style, Needed(*next, motion.style)).size() : 0);
   };
+  // After the last column the next character goes to the next row's start by itself.
+  if (wrap_pending_ && next != nullptr && row == row_ + 1 && column == 0 &&
+      top_ + row < terminal_rows_) {
+    return {{}, style_};
+  }
   Motion best{codes_.move_to(top_ + row, left_ + column), style_};
   std::size_t best_cost = cost(best);
   const auto consider = [&](Motion motion) {
@@ -175,53 +332,79 @@ void TerminalWriter::MoveTo(std::string& out, int row, int column, const Termina
       best_cost = motion_cost;
     }
   };
-  // A carriage return goes to the start of the picture's row only where the picture starts at
-  // the terminal's left edge.
-  const std::string carriage_return = left_ == 0 ? codes_.carriage_return : std::string();
-  // From the start of `row` (the cursor just brought there by `lead`) to `column`.
-  const auto from_row_start = [&](const std::string& lead) {
-    if (column == 0) {
+  // `lead` and then `code`, where the terminal has that code.
+  const auto then_code = [&](const std::string& lead, const std::string& code) {
+    if (!code.empty()) consider({lead + code, style_});
+  };
+  // Along `row` from `from` (a picture column; negative: the terminal's left edge), the cursor
+  // just brought there by `lead`.
+  const auto along = [&](const std::string& lead, int from) {
+    if (lead.size() >= best_cost) return;
+    if (from == column) {
       consider({lead, style_});
       return;
     }
-    const std::string column_move = codes_.column(left_ + column);
-    const std::string right = codes_.right(column);
-    if (!column_move.empty()) consider({lead + column_move, style_});
-    if (!right.empty()) consider({lead + right, style_});
-    if (best_cost > lead.size()) {
-      if (auto rewrite = Rewrite(row, 0, column, best_cost - lead.size())) {
-        consider({lead + rewrite->bytes, rewrite->style});
+    then_code(lead, Call(codes_.column, left_ + column));
+    if (column > from) {
+      then_code(lead, Call(codes_.right, column - from));
+      if (from >= 0 && best_cost > lead.size()) {
+        if (auto rewrite = Rewrite(row, from, column, best_cost - lead.size())) {
+          consider({lead + rewrite->bytes, rewrite->style});
+        }
       }
+    } else {
+      then_code(lead, Call(codes_.left, from - column));
+      if (from - column <= kMostBackspaces) then_code(lead, Times(codes_.backspace, from - column));
+    }
+  };
+  // The ways from the current row to `row` in the same column, each after `lead`.
+  const auto vertical = [&](const std::string& lead, bool after_return, const auto& then) {
+    if (row == row_) {
+      then(lead);
+      return;
+    }
+    const auto move = [&](const std::string& code) {
+      if (!code.empty()) then(lead + code);
+    };
+    move(Call(codes_.row, top_ + row));
+    if (row > row_) {
+      move(Call(codes_.lower, row - row_));
+      const int count = row - row_;
+      const std::string& feed = !codes_.line_feed.empty() ? codes_.line_feed
+                                : after_return            ? codes_.down
+                                                          : std::string();
+      if (static_cast<std::size_t>(count) * feed.size() < best_cost) move(Times(feed, count));
+    } else {
+      move(Call(codes_.up, row_ - row));
     }
   };
   if (row_ >= 0 && column_ >= 0) {
-    if (row == row_) {
-      consider({codes_.column(left_ + column), style_});
-      if (column > column_) {
-        consider({codes_.right(column - column_), style_});
-        if (auto rewrite = Rewrite(row, column_, column, best_cost)) consider(std::move(*rewrite));
-      } else if (!carriage_return.empty()) {
-        from_row_start(carriage_return);
-      }
-    } else {
-      const std::string row_move = codes_.row(top_ + row);
-      if (column == column_) consider({row_move, style_});
-      if (column == 0 && !carriage_return.empty() && !row_move.empty()) {
-        consider({carriage_return + row_move, style_});
-      }
-      // To a row below: a carriage return and line feeds, then along the row.
-      if (row > row_ && !carriage_return.empty() && !codes_.down.empty()) {
-        std::string lead = carriage_return;
-        for (int r = row_; r < row && lead.size() < best_cost; ++r)
-          lead += codes_.down;
-        if (lead.size() < best_cost) from_row_start(lead);
-      }
+    if (!wrap_pending_) {
+      vertical(std::string(), false, [&](const std::string& lead) { along(lead, column_); });
+    } else if (row == row_) {
+      consider({Call(codes_.column, left_ + column), style_});
+    }
+    if (!codes_.carriage_return.empty()) {
+      const std::string& cr = codes_.carriage_return;
+      vertical(cr, true, [&](const std::string& lead) { along(lead, left_ == 0 ? 0 : -left_); });
     }
   }
+  return best;
+}
+
+std::size_t TerminalWriter::MotionCost(int row, int column, const Cell* next) const {
+  const Motion motion = BestMotion(row, column, next);
+  return motion.bytes.size() +
+         (next != nullptr ? StyleChange(motion.style, Needed(*next, motion.style)).size() : 0);
+}
+
+void TerminalWriter::MoveTo(std::string& out, int row, int column, const Cell* next) {
+  Motion best = BestMotion(row, column, next);
   out += best.bytes;
   style_ = best.style;
   row_ = row;
   column_ = column;
+  wrap_pending_ = false;
 }
 
 // The attribute codes that change the terminal's style from `from` (empty: unknown) to `to`.
@@ -230,7 +413,9 @@ std::string TerminalWriter::StyleChange(const std::optional<TerminalStyle>& from
   if (from && *from == to) return {};
   std::string out;
   const bool turn_off = !from || (from->bold && !to.bold) || (from->blink && !to.blink) ||
-                        (from->reverse && !to.reverse);
+                        (from->reverse && !to.reverse) ||
+                        (to.foreground < 0 && from->foreground >= 0) ||
+                        (to.background < 0 && from->background >= 0);
   TerminalStyle now = from.value_or(TerminalStyle{});
   if (turn_off) {
     out += codes_.reset;
@@ -251,24 +436,37 @@ void TerminalWriter::SetStyle(std::string& out, const TerminalStyle& style) {
   style_ = style;
 }
 
+// Where the cursor stands after a character written at (row, last_column).
+void TerminalWriter::AfterWriting(int row, int last_column) {
+  wrap_pending_ = false;
+  row_ = row;
+  column_ = last_column + 1;
+  if (last_column + 1 < kColumns || left_ + kColumns < terminal_columns_) return;
+  // At the terminal's right margin.
+  if (codes_.automatic_margins && codes_.newline_glitch) {
+    wrap_pending_ = true;
+  } else if (codes_.automatic_margins && row + 1 < kRows) {
+    row_ = row + 1;
+    column_ = 0;
+  } else {
+    row_ = column_ = -1;
+  }
+}
+
 void TerminalWriter::Put(std::string& out, int row, int column, const Cell& cell) {
-  const TerminalStyle style = StyleFor(cell, depth_);
-  MoveTo(out, row, column, &style);
-  SetStyle(out, style);
+  MoveTo(out, row, column, &cell);
+  SetStyle(out, Needed(cell, style_));
   out += Glyph(cell.ch);
   CellOf(shown_, row, column) = cell;
-  // At the right margin the terminal waits to wrap: where the cursor is depends on it.
-  if (column + 1 >= kColumns) {
-    row_ = column_ = -1;
-  } else {
-    column_ = column + 1;
-  }
+  AfterWriting(row, column);
 }
 
 std::string TerminalWriter::Update(const Frame& now, int cursor_row, int cursor_column,
                                    bool cursor_visible) {
   std::string out;
   if (!cursor_visible) out += HideCursor();
+  park_.reset();
+  if (cursor_visible) park_ = Place{cursor_row, cursor_column};
   if (!shown_valid_) {
     out += codes_.reset;
     style_ = TerminalStyle{};
@@ -284,6 +482,7 @@ std::string TerminalWriter::Update(const Frame& now, int cursor_row, int cursor_
     }
     out += codes_.clear;
     row_ = column_ = top_ == 0 && left_ == 0 ? 0 : -1;
+    wrap_pending_ = false;
     if (Surrounded() && !ErasesTo(blank)) PaintMargins(out);
     shown_valid_ = true;
   }
@@ -295,6 +494,14 @@ std::string TerminalWriter::Update(const Frame& now, int cursor_row, int cursor_
       const Cell& cell = CellOf(now, row, column);
       if (LooksSame(CellOf(shown_, row, column), cell)) continue;
       if (Erase(out, now, row, column)) break;
+      if (const int last = EraseCharacters(out, now, row, column); last >= 0) {
+        column = last;
+        continue;
+      }
+      if (const int last = Repeat(out, now, row, column); last >= 0) {
+        column = last;
+        continue;
+      }
       Put(out, row, column, cell);
     }
   }

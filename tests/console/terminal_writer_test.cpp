@@ -355,7 +355,7 @@ TEST(TerminalWriter, OnALargerTerminalThePictureIsCentredOnBlack) {
   frame[5][0] = frame[5][1] = frame[5][2] = frame[5][3] = Cell{U'x', 7, false, 0};
   writer.Update(frame, 0, 1, true);
   frame[5][0] = frame[5][1] = frame[5][2] = frame[5][3] = Cell{U' ', 7, false, 0};
-  EXPECT_EQ(writer.Update(frame, 0, 1, true), "\x1b[8;11H\x1b[J\x1b[3;12H");
+  EXPECT_EQ(writer.Update(frame, 0, 1, true), "\x1b[8;11H\x1b[J\x1b[3dA");
   frame[5][0] = frame[5][1] = frame[5][2] = frame[5][3] = Cell{U'x', 7, false, 0};
   writer.Update(frame, 0, 1, true);
   frame[5][0] = frame[5][1] = frame[5][2] = frame[5][3] = Cell{U' ', 7, false, 1};

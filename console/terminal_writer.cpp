@@ -13,6 +13,10 @@ constexpr Cell kUnknownCell{U'\xFFFFFFFF', 0, false, 0};
 // Fewer blanks than this at the end of a row are written rather than erased.
 constexpr int kShortestErase = 3;
 
+// An update tries erasing the rest of the screen ahead at this many rows at most: each try
+// draws the rest of the screen twice on copies.
+constexpr int kMostScreenErases = 3;
+
 // More backspaces than this are never shorter than a parameterised move.
 constexpr int kMostBackspaces = 4;
 
@@ -461,6 +465,118 @@ void TerminalWriter::Put(std::string& out, int row, int column, const Cell& cell
   AfterWriting(row, column);
 }
 
+// Draws the cells from (row, column) to the end of `last_row` that the terminal does not show.
+void TerminalWriter::DrawCells(std::string& out, const Frame& now, int row, int column,
+                               int last_row) {
+  for (int r = row; r <= last_row; ++r) {
+    bool row_tried = false;
+    for (int c = r == row ? column : 0; c < kColumns; ++c) {
+      if (r == kRows - 1 && c == kColumns - 1 && codes_.last_cell_scrolls && !Surrounded()) {
+        continue;
+      }
+      const Cell& cell = CellOf(now, r, c);
+      if (LooksSame(CellOf(shown_, r, c), cell)) continue;
+      if (Erase(out, now, r, c)) break;
+      if (!simulating_ && !row_tried) {
+        row_tried = true;
+        if (EraseAhead(out, now, r, c)) {
+          --c;  // the cell again, on the erased row
+          continue;
+        }
+      }
+      if (const int last = EraseCharacters(out, now, r, c); last >= 0) {
+        c = last;
+        continue;
+      }
+      if (const int last = Repeat(out, now, r, c); last >= 0) {
+        c = last;
+        continue;
+      }
+      Put(out, r, c, cell);
+    }
+  }
+}
+
+// At the first cell of a row to draw: erasing the rest of the row (el), or of the screen (ed),
+// first and then writing only what is not blank can be shorter than writing every change, as
+// when one menu replaces another. Both ways are tried on copies of the writer (which try no
+// erase ahead themselves) and the erase is made when it wins. True when it was.
+bool TerminalWriter::EraseAhead(std::string& out, const Frame& now, int row, int column) {
+  if (codes_.clear_line_end.empty()) return false;
+  Cell paper = CellOf(now, row, column);
+  if (!ErasesTo(paper)) paper = Cell{U' ', 7, false, 0};
+  if (!ErasesTo(paper)) return false;
+  // Where the erase may start: here, or before among cells that are to be blank anyway.
+  int first = column;
+  while (first > 0 && LooksSame(CellOf(now, row, first - 1), paper))
+    --first;
+  const std::optional<Place> after_row = NextChange(now, row + 1, 0);
+  struct Way {
+    int start;
+    const std::string* code;
+    int last_row;
+  };
+  std::vector<Way> ways;
+  const bool screen = !codes_.clear_screen_end.empty() && erase_trials_ < kMostScreenErases;
+  if (screen) ++erase_trials_;
+  for (const int start : {column, first}) {
+    if (start == first && first == column && !ways.empty()) break;
+    ways.push_back({start, &codes_.clear_line_end, row});
+    if (screen) ways.push_back({start, &codes_.clear_screen_end, kRows - 1});
+  }
+  // What each way costs up to the end of its scope and on to the next change.
+  const auto finish = [&](TerminalWriter& sim, const Way& way) {
+    std::string bytes;
+    sim.DrawCells(bytes, now, row, column, way.last_row);
+    std::size_t total = bytes.size();
+    const std::optional<Place> next = way.last_row == row ? after_row : park_;
+    if (next) total += sim.MotionCost(next->row, next->column, nullptr);
+    return total;
+  };
+  const auto erase = [&](TerminalWriter& writer, std::string& bytes, const Way& way) {
+    writer.MoveTo(bytes, row, way.start, &paper);
+    writer.SetStyle(bytes, writer.Needed(paper, writer.style_));
+    bytes += *way.code;
+    for (int r = row; r <= way.last_row; ++r)
+      for (int c = r == row ? way.start : 0; c < kColumns; ++c)
+        CellOf(writer.shown_, r, c) = paper;
+  };
+  std::optional<std::size_t> best;
+  const Way* chosen = nullptr;
+  std::size_t plain_row = 0;
+  std::size_t plain_screen = 0;
+  {
+    TerminalWriter sim = *this;
+    sim.simulating_ = true;
+    plain_row = finish(sim, Way{column, nullptr, row});
+  }
+  bool screen_plain_known = false;
+  for (const Way& way : ways) {
+    std::size_t plain = plain_row;
+    if (way.last_row != row) {
+      if (!screen_plain_known) {
+        TerminalWriter sim = *this;
+        sim.simulating_ = true;
+        plain_screen = finish(sim, Way{column, nullptr, kRows - 1});
+        screen_plain_known = true;
+      }
+      plain = plain_screen;
+    }
+    TerminalWriter sim = *this;
+    sim.simulating_ = true;
+    std::string bytes;
+    erase(sim, bytes, way);
+    const std::size_t total = bytes.size() + finish(sim, way);
+    if (total < plain && (!best || total < *best)) {
+      best = total;
+      chosen = &way;
+    }
+  }
+  if (chosen == nullptr) return false;
+  erase(*this, out, *chosen);
+  return true;
+}
+
 std::string TerminalWriter::Update(const Frame& now, int cursor_row, int cursor_column,
                                    bool cursor_visible) {
   std::string out;
@@ -486,25 +602,8 @@ std::string TerminalWriter::Update(const Frame& now, int cursor_row, int cursor_
     if (Surrounded() && !ErasesTo(blank)) PaintMargins(out);
     shown_valid_ = true;
   }
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      if (row == kRows - 1 && column == kColumns - 1 && codes_.last_cell_scrolls && !Surrounded()) {
-        continue;
-      }
-      const Cell& cell = CellOf(now, row, column);
-      if (LooksSame(CellOf(shown_, row, column), cell)) continue;
-      if (Erase(out, now, row, column)) break;
-      if (const int last = EraseCharacters(out, now, row, column); last >= 0) {
-        column = last;
-        continue;
-      }
-      if (const int last = Repeat(out, now, row, column); last >= 0) {
-        column = last;
-        continue;
-      }
-      Put(out, row, column, cell);
-    }
-  }
+  erase_trials_ = 0;
+  DrawCells(out, now, 0, 0, kRows - 1);
   if (cursor_visible) {
     MoveTo(out, cursor_row, cursor_column, nullptr);
     if (cursor_visible_ != true) out += codes_.show_cursor;

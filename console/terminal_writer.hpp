@@ -92,6 +92,8 @@ class TerminalWriter {
   std::optional<Motion> Rewrite(int row, int from, int to, std::size_t budget) const;
   TerminalStyle Needed(const Cell& cell, const std::optional<TerminalStyle>& now) const;
   void AfterWriting(int row, int last_column);
+  void DrawCells(std::string& out, const Frame& now, int row, int column, int last_row);
+  bool EraseAhead(std::string& out, const Frame& now, int row, int column);
   int EraseCharacters(std::string& out, const Frame& now, int row, int column);
   int Repeat(std::string& out, const Frame& now, int row, int column);
   std::string StyleChange(const std::optional<TerminalStyle>& from, const TerminalStyle& to) const;
@@ -126,6 +128,8 @@ class TerminalWriter {
   // The cursor stands after the last column of the terminal, waiting to wrap (column_ is kColumns).
   bool wrap_pending_ = false;
   std::optional<Place> park_;  // where the cursor is shown at the end of this update
+  bool simulating_ = false;    // a copy weighing a way: it tries no erase ahead itself
+  int erase_trials_ = 0;
   std::optional<bool> cursor_visible_;
 };
 

@@ -519,8 +519,14 @@ bool TerminalWriter::EraseAhead(std::string& out, const Frame& now, int row, int
   std::vector<Way> ways;
   const bool screen = !codes_.clear_screen_end.empty() && erase_trials_ < kMostScreenErases;
   if (screen) ++erase_trials_;
-  for (const int start : {column, first}) {
-    if (start == first && first == column && !ways.empty()) break;
+  // The start: the first change, the first cell to be blank before it, or the column of the
+  // next change below, which a line feed then reaches straight.
+  std::vector<int> starts = {column};
+  if (first != column) starts.push_back(first);
+  if (after_row && after_row->column > first && after_row->column < column) {
+    starts.push_back(after_row->column);
+  }
+  for (const int start : starts) {
     ways.push_back({start, &codes_.clear_line_end, row});
     if (screen) ways.push_back({start, &codes_.clear_screen_end, kRows - 1});
   }
@@ -541,34 +547,30 @@ bool TerminalWriter::EraseAhead(std::string& out, const Frame& now, int row, int
       for (int c = r == row ? way.start : 0; c < kColumns; ++c)
         CellOf(writer.shown_, r, c) = paper;
   };
-  std::optional<std::size_t> best;
+  // The way that saves most against drawing the same part without an erase.
+  std::size_t best_saving = 0;
   const Way* chosen = nullptr;
   std::size_t plain_row = 0;
-  std::size_t plain_screen = 0;
+  std::optional<std::size_t> plain_screen;
   {
     TerminalWriter sim = *this;
     sim.simulating_ = true;
     plain_row = finish(sim, Way{column, nullptr, row});
   }
-  bool screen_plain_known = false;
   for (const Way& way : ways) {
-    std::size_t plain = plain_row;
-    if (way.last_row != row) {
-      if (!screen_plain_known) {
-        TerminalWriter sim = *this;
-        sim.simulating_ = true;
-        plain_screen = finish(sim, Way{column, nullptr, kRows - 1});
-        screen_plain_known = true;
-      }
-      plain = plain_screen;
+    if (way.last_row != row && !plain_screen) {
+      TerminalWriter sim = *this;
+      sim.simulating_ = true;
+      plain_screen = finish(sim, Way{column, nullptr, kRows - 1});
     }
+    const std::size_t plain = way.last_row == row ? plain_row : *plain_screen;
     TerminalWriter sim = *this;
     sim.simulating_ = true;
     std::string bytes;
     erase(sim, bytes, way);
     const std::size_t total = bytes.size() + finish(sim, way);
-    if (total < plain && (!best || total < *best)) {
-      best = total;
+    if (total < plain && plain - total > best_saving) {
+      best_saving = plain - total;
       chosen = &way;
     }
   }

@@ -157,7 +157,8 @@ std::optional<TerminalWriter::Place> TerminalWriter::NextChange(const Frame& now
 
 // What bringing the cursor from (row, column), in `style`, to `to` would cost, the style of
 // `next` included.
-std::size_t TerminalWriter::CostFrom(int row, int column, const std::optional<TerminalStyle>& style,
+std::size_t TerminalWriter::CostFrom(int row, int column, bool pending,
+                                     const std::optional<TerminalStyle>& style,
                                      const std::optional<Place>& to, const Cell* next) {
   if (!to) return 0;
   const auto saved_style = style_;
@@ -167,7 +168,7 @@ std::size_t TerminalWriter::CostFrom(int row, int column, const std::optional<Te
   style_ = style;
   row_ = row;
   column_ = column;
-  wrap_pending_ = false;
+  wrap_pending_ = pending;
   const std::size_t cost = MotionCost(to->row, to->column, next);
   style_ = saved_style;
   row_ = saved_row;
@@ -214,7 +215,7 @@ bool TerminalWriter::Erase(std::string& out, const Frame& now, int row, int colu
     const Motion motion = BestMotion(row, candidate, &blank);
     const TerminalStyle paper = Needed(blank, motion.style);
     const std::size_t cost = motion.bytes.size() + StyleChange(motion.style, paper).size() +
-                             CostFrom(row, candidate, paper, after, nullptr);
+                             CostFrom(row, candidate, false, paper, after, nullptr);
     if (!chosen || cost < best) {
       best = cost;
       start = candidate;
@@ -250,9 +251,9 @@ int TerminalWriter::EraseCharacters(std::string& out, const Frame& now, int row,
   const Motion there = BestMotion(row, column, &blank);
   const TerminalStyle paper = Needed(blank, there.style);
   const std::optional<Place> after = NextChange(now, row, last + 1);
-  const std::size_t erase_cost = code.size() + CostFrom(row, column, paper, after, nullptr);
+  const std::size_t erase_cost = code.size() + CostFrom(row, column, false, paper, after, nullptr);
   const std::size_t write_cost =
-      static_cast<std::size_t>(count) + CostFrom(row, last + 1, paper, after, nullptr);
+      static_cast<std::size_t>(count) + CostFrom(row, last + 1, false, paper, after, nullptr);
   if (erase_cost >= write_cost) return -1;
   MoveTo(out, row, column, &blank);
   SetStyle(out, Needed(blank, style_));
@@ -262,35 +263,71 @@ int TerminalWriter::EraseCharacters(std::string& out, const Frame& now, int row,
   return last;
 }
 
-// Writes a run of one ASCII character in one look with rep where that is shorter. The last
-// column handled, or -1.
+// Writes a run of one ASCII character in one look with rep where that is shorter. The run may
+// take in unchanged cells of that look on either side where starting or ending there costs less
+// (rep costs the same for any length). The last column handled, or -1.
 int TerminalWriter::Repeat(std::string& out, const Frame& now, int row, int column) {
   const Cell& cell = CellOf(now, row, column);
   if (!codes_.repeat || cell.ch < U' ' || cell.ch >= 0x7F) return -1;
+  if (Glyph(cell.ch).size() != 1) return -1;
   int end = kColumns;
   if (row == kRows - 1 && codes_.last_cell_scrolls && !Surrounded()) --end;
   const TerminalStyle look = StyleFor(cell, depth_);
-  int last = column;
-  for (int c = column; c < end; ++c) {
+  const auto same = [&](int c) {
     const Cell& other = CellOf(now, row, c);
-    const bool same = cell.ch == U' ' ? LooksSame(other, cell)
-                                      : other.ch == cell.ch && StyleFor(other, depth_) == look;
-    if (!same) break;
-    if (!LooksSame(CellOf(shown_, row, c), other)) last = c;
+    return cell.ch == U' ' ? LooksSame(other, cell)
+                           : other.ch == cell.ch && StyleFor(other, depth_) == look;
+  };
+  int run_start = column;
+  while (run_start > 0 && same(run_start - 1))
+    --run_start;
+  int run_end = column;
+  int last = column;
+  while (run_end + 1 < end && same(run_end + 1)) {
+    ++run_end;
+    if (!LooksSame(CellOf(shown_, row, run_end), CellOf(now, row, run_end))) last = run_end;
   }
-  const int count = last - column + 1;
-  if (count < 2) return -1;
-  const std::string glyph = Glyph(cell.ch);
-  if (glyph.size() != 1) return -1;
-  const std::string code = codes_.repeat(cell.ch, count);
-  if (code.empty() || code.size() >= static_cast<std::size_t>(count)) return -1;
-  MoveTo(out, row, column, &cell);
+  const std::optional<Place> after = NextChange(now, row, last + 1);
+  const TerminalStyle style = Needed(cell, style_);
+  // What going on from after writing `to` costs.
+  const auto onward = [&](int to) {
+    const Place place = Following(row, to);
+    return CostFrom(
+        place.row, place.column,
+        place.row >= 0 && place.column == kColumns && left_ + kColumns == terminal_columns_, style,
+        after, nullptr);
+  };
+  // Writing the changed cells one by one (the unchanged ones among them again) is the measure.
+  const std::size_t plain =
+      MotionCost(row, column, &cell) + static_cast<std::size_t>(last - column + 1) + onward(last);
+  std::vector<int> starts = {column, run_start};
+  if (row_ == row && !wrap_pending_ && column_ > run_start && column_ < column) {
+    starts.push_back(column_);
+  }
+  std::size_t best = plain;
+  int best_start = -1;
+  int best_end = -1;
+  for (const int start : starts) {
+    const std::size_t reach = MotionCost(row, start, &cell);
+    for (const int stop : {last, run_end}) {
+      const std::string code = codes_.repeat(cell.ch, stop - start + 1);
+      if (stop - start < 1 || code.empty()) continue;
+      const std::size_t cost = reach + code.size() + onward(stop);
+      if (cost < best) {
+        best = cost;
+        best_start = start;
+        best_end = stop;
+      }
+    }
+  }
+  if (best_start < 0) return -1;
+  MoveTo(out, row, best_start, &cell);
   SetStyle(out, Needed(cell, style_));
-  out += code;
-  for (int c = column; c <= last; ++c)
+  out += codes_.repeat(cell.ch, best_end - best_start + 1);
+  for (int c = best_start; c <= best_end; ++c)
     CellOf(shown_, row, c) = CellOf(now, row, c);
-  AfterWriting(row, last);
-  return last;
+  AfterWriting(row, best_end);
+  return best_end;
 }
 
 // Writing the cells the terminal already shows from `from` up to `to` on `row` again, each in
@@ -440,21 +477,24 @@ void TerminalWriter::SetStyle(std::string& out, const TerminalStyle& style) {
   style_ = style;
 }
 
-// Where the cursor stands after a character written at (row, last_column).
-void TerminalWriter::AfterWriting(int row, int last_column) {
-  wrap_pending_ = false;
-  row_ = row;
-  column_ = last_column + 1;
-  if (last_column + 1 < kColumns || left_ + kColumns < terminal_columns_) return;
-  // At the terminal's right margin.
-  if (codes_.automatic_margins && codes_.newline_glitch) {
-    wrap_pending_ = true;
-  } else if (codes_.automatic_margins && row + 1 < kRows) {
-    row_ = row + 1;
-    column_ = 0;
-  } else {
-    row_ = column_ = -1;
+// Where the cursor stands after a character written at (row, last_column): a row of -1 when
+// that is not known. After the terminal's last column it waits there to wrap (column kColumns)
+// or has already gone to the next row's start.
+TerminalWriter::Place TerminalWriter::Following(int row, int last_column) const {
+  if (last_column + 1 < kColumns || left_ + kColumns < terminal_columns_) {
+    return {row, last_column + 1};
   }
+  if (codes_.automatic_margins && codes_.newline_glitch) return {row, kColumns};
+  if (codes_.automatic_margins && row + 1 < kRows) return {row + 1, 0};
+  return {-1, -1};
+}
+
+void TerminalWriter::AfterWriting(int row, int last_column) {
+  const Place place = Following(row, last_column);
+  row_ = place.row;
+  column_ = place.column;
+  wrap_pending_ =
+      place.row >= 0 && place.column == kColumns && left_ + kColumns == terminal_columns_;
 }
 
 void TerminalWriter::Put(std::string& out, int row, int column, const Cell& cell) {

@@ -110,7 +110,8 @@ class TerminalWriter {
     int column;
   };
   std::optional<Place> NextChange(const Frame& now, int row, int column) const;
-  std::size_t CostFrom(int row, int column, const std::optional<TerminalStyle>& style,
+  Place Following(int row, int last_column) const;
+  std::size_t CostFrom(int row, int column, bool pending, const std::optional<TerminalStyle>& style,
                        const std::optional<Place>& to, const Cell* next);
   std::string Glyph(char32_t ch) const;
 

@@ -289,13 +289,17 @@ int TerminalWriter::Repeat(std::string& out, const Frame& now, int row, int colu
   }
   const std::optional<Place> after = NextChange(now, row, last + 1);
   const TerminalStyle style = Needed(cell, style_);
-  // What going on from after writing `to` costs.
+  // What going on from after writing `to` costs, the style of the next change counted.
+  const Cell* next = nullptr;
+  if (after && !LooksSame(CellOf(shown_, after->row, after->column),
+                          CellOf(now, after->row, after->column))) {
+    next = &CellOf(now, after->row, after->column);
+  }
   const auto onward = [&](int to) {
     const Place place = Following(row, to);
-    return CostFrom(
-        place.row, place.column,
-        place.row >= 0 && place.column == kColumns && left_ + kColumns == terminal_columns_, style,
-        after, nullptr);
+    const bool pending =
+        place.row >= 0 && place.column == kColumns && left_ + kColumns == terminal_columns_;
+    return CostFrom(place.row, place.column, pending, style, after, next);
   };
   // Writing the changed cells one by one (the unchanged ones among them again) is the measure.
   const std::size_t plain =
@@ -309,7 +313,7 @@ int TerminalWriter::Repeat(std::string& out, const Frame& now, int row, int colu
   int best_end = -1;
   for (const int start : starts) {
     const std::size_t reach = MotionCost(row, start, &cell);
-    for (const int stop : {last, run_end}) {
+    for (const int stop : {last, run_end - 1, run_end}) {
       const std::string code = codes_.repeat(cell.ch, stop - start + 1);
       if (stop - start < 1 || code.empty()) continue;
       const std::size_t cost = reach + code.size() + onward(stop);
@@ -333,9 +337,10 @@ int TerminalWriter::Repeat(std::string& out, const Frame& now, int row, int colu
 // Writing the cells the terminal already shows from `from` up to `to` on `row` again, each in
 // its own colours (a blank needs only its background): the motion of a gap of unchanged cells.
 // Empty when a cell is unknown or the bytes pass `budget`.
-std::optional<TerminalWriter::Motion> TerminalWriter::Rewrite(int row, int from, int to,
-                                                              std::size_t budget) const {
-  Motion rewrite{{}, style_};
+std::optional<TerminalWriter::Motion> TerminalWriter::Rewrite(
+    int row, int from, int to, std::size_t budget,
+    const std::optional<TerminalStyle>* start) const {
+  Motion rewrite{{}, start != nullptr ? *start : style_};
   for (int c = from; c < to; ++c) {
     const Cell& cell = CellOf(shown_, row, c);
     if (cell == kUnknownCell) return std::nullopt;
@@ -359,12 +364,20 @@ TerminalWriter::Motion TerminalWriter::BestMotion(int row, int column, const Cel
            (next != nullptr ? StyleChange(motion.style, Needed(*next, motion.style)).size() : 0);
   };
   // After the last column the next character goes to the next row's start by itself.
-  if (wrap_pending_ && next != nullptr && row == row_ + 1 && column == 0 &&
-      top_ + row < terminal_rows_) {
-    return {{}, style_};
-  }
+  const bool wraps = wrap_pending_ && row == row_ + 1 && top_ + row < terminal_rows_;
+  if (wraps && next != nullptr && column == 0) return {{}, style_};
   Motion best{codes_.move_to(top_ + row, left_ + column), style_};
   std::size_t best_cost = cost(best);
+  // Or the cells before `column` written again, the first of them wrapping.
+  if (wraps && column > 0) {
+    if (auto rewrite = Rewrite(row, 0, column, best_cost)) {
+      const std::size_t rewrite_cost = cost(*rewrite);
+      if (rewrite_cost < best_cost) {
+        best = std::move(*rewrite);
+        best_cost = rewrite_cost;
+      }
+    }
+  }
   const auto consider = [&](Motion motion) {
     if (motion.bytes.empty()) return;  // the terminal lacks that code
     const std::size_t motion_cost = cost(motion);
@@ -428,6 +441,29 @@ TerminalWriter::Motion TerminalWriter::BestMotion(int row, int column, const Cel
     if (!codes_.carriage_return.empty()) {
       const std::string& cr = codes_.carriage_return;
       vertical(cr, true, [&](const std::string& lead) { along(lead, left_ == 0 ? 0 : -left_); });
+    }
+    // Near the end of a row: straight down to the row above `row`, the rest of it written
+    // again, and the first cells of `row` after the wrap.
+    const int above = row - 1;
+    if (!wrap_pending_ && above >= row_ && column_ >= kColumns - kMostBackspaces &&
+        column_ < kColumns && codes_.automatic_margins && codes_.newline_glitch &&
+        left_ + kColumns == terminal_columns_) {
+      std::string lead;
+      if (above > row_) {
+        lead = Call(codes_.lower, above - row_);
+        const std::string feeds = Times(codes_.line_feed, above - row_);
+        if (!feeds.empty() && (lead.empty() || feeds.size() < lead.size())) lead = feeds;
+      }
+      if ((above == row_ || !lead.empty()) && lead.size() < best_cost) {
+        if (auto tail = Rewrite(above, column_, kColumns, best_cost - lead.size())) {
+          const std::size_t used = lead.size() + tail->bytes.size();
+          if (used < best_cost) {
+            if (auto head = Rewrite(row, 0, column, best_cost - used, &tail->style)) {
+              consider({lead + tail->bytes + head->bytes, head->style});
+            }
+          }
+        }
+      }
     }
   }
   return best;

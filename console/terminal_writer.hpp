@@ -89,7 +89,8 @@ class TerminalWriter {
   Motion BestMotion(int row, int column, const Cell* next) const;
   std::size_t MotionCost(int row, int column, const Cell* next) const;
   void MoveTo(std::string& out, int row, int column, const Cell* next);
-  std::optional<Motion> Rewrite(int row, int from, int to, std::size_t budget) const;
+  std::optional<Motion> Rewrite(int row, int from, int to, std::size_t budget,
+                                const std::optional<TerminalStyle>* start = nullptr) const;
   TerminalStyle Needed(const Cell& cell, const std::optional<TerminalStyle>& now) const;
   void AfterWriting(int row, int last_column);
   void DrawCells(std::string& out, const Frame& now, int row, int column, int last_row);

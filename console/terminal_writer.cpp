@@ -295,11 +295,20 @@ int TerminalWriter::Repeat(std::string& out, const Frame& now, int row, int colu
                           CellOf(now, after->row, after->column))) {
     next = &CellOf(now, after->row, after->column);
   }
+  // A run of the next change's look before it may be written with it: reaching its start
+  // is what counts.
+  std::optional<Place> reach_next = after;
+  if (next != nullptr) {
+    while (reach_next->column > 0 &&
+           CellOf(now, reach_next->row, reach_next->column - 1) == *next) {
+      --reach_next->column;
+    }
+  }
   const auto onward = [&](int to) {
     const Place place = Following(row, to);
     const bool pending =
         place.row >= 0 && place.column == kColumns && left_ + kColumns == terminal_columns_;
-    return CostFrom(place.row, place.column, pending, style, after, next);
+    return CostFrom(place.row, place.column, pending, style, reach_next, next);
   };
   // Writing the changed cells one by one (the unchanged ones among them again) is the measure.
   const std::size_t plain =

@@ -14,7 +14,35 @@ AnsiTerminal::AnsiTerminal(int rows, int columns, bool background_erase, bool au
       background_erase_(background_erase),
       automatic_margins_(automatic_margins),
       newline_glitch_(newline_glitch),
-      cells_(static_cast<std::size_t>(rows * columns)) {}
+      cells_(static_cast<std::size_t>(rows * columns)),
+      region_bottom_(rows - 1) {}
+
+void AnsiTerminal::Scroll(int count) {
+  const int height = region_bottom_ - region_top_ + 1;
+  std::vector<Shown> rows(cells_.begin() + region_top_ * columns_,
+                          cells_.begin() + (region_bottom_ + 1) * columns_);
+  for (int r = 0; r < height; ++r) {
+    const int from = r + count;
+    for (int c = 0; c < columns_; ++c) {
+      At(region_top_ + r, c) =
+          from >= 0 && from < height
+              ? rows[static_cast<std::size_t>(from * columns_ + c)]
+              : Shown{U' ', TerminalStyle{-1, background_erase_ ? style_.background : short{-1},
+                                          false, false, false}};
+    }
+  }
+}
+
+void AnsiTerminal::LineFeed() {
+  if (row_ == region_bottom_) {
+    if (region_top_ == 0 && region_bottom_ == rows_ - 1) Note("scrolled the whole screen");
+    Scroll(1);
+  } else if (row_ + 1 < rows_) {
+    ++row_;
+  } else {
+    Note("line feed at the bottom");
+  }
+}
 
 AnsiTerminal::Shown& AnsiTerminal::At(int row, int column) {
   return cells_[static_cast<std::size_t>(row * columns_ + column)];
@@ -70,10 +98,7 @@ void AnsiTerminal::Feed(std::string_view bytes) {
       pending_ = false;
     } else if (ch == U'\n') {
       pending_ = false;
-      if (++row_ >= rows_) {
-        Note("scrolled by a line feed");
-        row_ = rows_ - 1;
-      }
+      LineFeed();
     } else if (ch == U'\b') {
       pending_ = false;
       column_ = std::max(column_ - 1, 0);
@@ -116,6 +141,16 @@ void AnsiTerminal::Feed(std::string_view bytes) {
         row_ = saved_row_;
         column_ = saved_column_;
         pending_ = false;
+      } else if (next == U'M') {
+        pending_ = false;
+        if (row_ == region_top_) {
+          Scroll(-1);
+        } else if (row_ > 0) {
+          --row_;
+        }
+      } else if (next == U'D') {
+        pending_ = false;
+        LineFeed();
       } else if (next == U'=' || next == U'>') {
         // keypad modes
       } else {
@@ -220,7 +255,15 @@ void AnsiTerminal::Control(char private_mark, const std::vector<int>& parameters
       Sgr(parameters);
       break;
     case 'r':
-      row_ = column_ = 0;  // a scrolling region: the program never scrolls
+      region_top_ = std::clamp(number(0, 1) - 1, 0, rows_ - 1);
+      region_bottom_ = std::clamp(number(1, rows_) - 1, region_top_, rows_ - 1);
+      row_ = column_ = 0;
+      break;
+    case 'S':
+      Scroll(number(0, 1));
+      break;
+    case 'T':
+      Scroll(-number(0, 1));
       break;
     case 's':
       saved_row_ = row_;

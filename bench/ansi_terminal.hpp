@@ -44,6 +44,9 @@ class AnsiTerminal {
   void Control(char private_mark, const std::vector<int>& parameters, char final_byte);
   void Sgr(const std::vector<int>& parameters);
   void EraseCells(int row, int from, int to);
+  // The rows of the scrolling region moved up (count > 0) or down by `count`.
+  void Scroll(int count);
+  void LineFeed();
   void Note(const std::string& what);
   Shown& At(int row, int column);
   const Shown& At(int row, int column) const;
@@ -58,6 +61,8 @@ class AnsiTerminal {
   int row_ = 0;
   int column_ = 0;
   bool pending_ = false;
+  int region_top_ = 0;
+  int region_bottom_;
   int saved_row_ = 0;
   int saved_column_ = 0;
   char32_t last_ = U' ';

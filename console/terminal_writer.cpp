@@ -16,6 +16,11 @@ constexpr int kShortestErase = 3;
 // An update tries erasing the rest of the screen ahead at this many rows at most: each try
 // draws the rest of the screen twice on copies.
 constexpr int kMostScreenErases = 3;
+// ... and only where it would blank at least this many cells that are to be blank.
+constexpr int kFewestScreenGain = 40;
+
+// Runs of one character shorter than this are written, not repeated.
+constexpr int kShortestRepeat = 5;
 
 // More backspaces than this are never shorter than a parameterised move.
 constexpr int kMostBackspaces = 4;
@@ -55,7 +60,7 @@ void TerminalWriter::Invalidate(int terminal_rows, int terminal_columns) {
 }
 
 std::string TerminalWriter::Release() {
-  std::string out = codes_.reset + codes_.show_cursor;
+  std::string out = codes_->reset + codes_->show_cursor;
   Invalidate(terminal_rows_, terminal_columns_);
   return out;
 }
@@ -63,11 +68,11 @@ std::string TerminalWriter::Release() {
 std::string TerminalWriter::HideCursor() {
   if (cursor_visible_ == false) return {};
   cursor_visible_ = false;
-  return codes_.hide_cursor;
+  return codes_->hide_cursor;
 }
 
 std::string TerminalWriter::Glyph(char32_t ch) const {
-  return codes_.glyph(ch);
+  return codes_->glyph(ch);
 }
 
 // A blank shows only its background (and reverse video): its text colour and blinking cannot
@@ -104,7 +109,7 @@ bool TerminalWriter::ErasesTo(const Cell& cell) const {
   const TerminalStyle style = StyleFor(cell, depth_);
   if (style.reverse) return false;
   if (depth_ == ColourDepth::kNone) return true;
-  return codes_.clear_keeps_background && (!Surrounded() || style.background == TerminalColour(0));
+  return codes_->clear_keeps_background && (!Surrounded() || style.background == TerminalColour(0));
 }
 
 // Without background erase the clear leaves the terminal's own colours: the margins around the
@@ -113,10 +118,10 @@ void TerminalWriter::PaintMargins(std::string& out) {
   if (depth_ == ColourDepth::kNone) return;  // no colour to paint with
   SetStyle(out, StyleFor(Cell{U' ', 7, false, 0}, depth_));
   const auto blanks = [&](int row, int from, int to) {
-    if (row == terminal_rows_ - 1 && to == terminal_columns_ && codes_.last_cell_scrolls) --to;
+    if (row == terminal_rows_ - 1 && to == terminal_columns_ && codes_->last_cell_scrolls) --to;
     if (from >= to) return;
-    out += codes_.move_to(row, from);
-    const std::string repeated = codes_.repeat ? codes_.repeat(U' ', to - from) : std::string();
+    out += codes_->move_to(row, from);
+    const std::string repeated = codes_->repeat ? codes_->repeat(U' ', to - from) : std::string();
     if (!repeated.empty() && repeated.size() < static_cast<std::size_t>(to - from)) {
       out += repeated;
     } else {
@@ -148,7 +153,7 @@ std::optional<TerminalWriter::Place> TerminalWriter::NextChange(const Frame& now
                                                                 int column) const {
   for (int r = row; r < kRows; ++r) {
     for (int c = r == row ? column : 0; c < kColumns; ++c) {
-      if (r == kRows - 1 && c == kColumns - 1 && codes_.last_cell_scrolls && !Surrounded()) break;
+      if (r == kRows - 1 && c == kColumns - 1 && codes_->last_cell_scrolls && !Surrounded()) break;
       if (!LooksSame(CellOf(shown_, r, c), CellOf(now, r, c))) return Place{r, c};
     }
   }
@@ -182,13 +187,13 @@ std::size_t TerminalWriter::CostFrom(int row, int column, bool pending,
 // already is, or at the row's start. True when it did.
 bool TerminalWriter::Erase(std::string& out, const Frame& now, int row, int column) {
   const Cell& blank = CellOf(now, row, column);
-  if (codes_.clear_line_end.empty() || !ErasesTo(blank) || !BlankFrom(now, row, column, blank)) {
+  if (codes_->clear_line_end.empty() || !ErasesTo(blank) || !BlankFrom(now, row, column, blank)) {
     return false;
   }
   int to_erase = 0;
   for (int c = column; c < kColumns; ++c)
     to_erase += LooksSame(CellOf(shown_, row, c), blank) ? 0 : 1;
-  bool to_screen_end = !codes_.clear_screen_end.empty();
+  bool to_screen_end = !codes_->clear_screen_end.empty();
   for (int r = row + 1; r < kRows && to_screen_end; ++r)
     to_screen_end = BlankFrom(now, r, 0, blank);
   if (to_screen_end) {
@@ -205,7 +210,7 @@ bool TerminalWriter::Erase(std::string& out, const Frame& now, int row, int colu
   std::vector<int> starts = {column, first};
   if (row_ >= 0 && !wrap_pending_ && column_ >= first && column_ < column)
     starts.push_back(column_);
-  const std::string& code = to_screen_end ? codes_.clear_screen_end : codes_.clear_line_end;
+  const std::string& code = to_screen_end ? codes_->clear_screen_end : codes_->clear_line_end;
   // What comes next: the first change after the erased part, or the cursor's place.
   std::optional<Place> after = to_screen_end ? park_ : NextChange(now, row + 1, 0);
   int start = column;
@@ -236,17 +241,17 @@ bool TerminalWriter::Erase(std::string& out, const Frame& now, int row, int colu
 // blanks. The last column handled, or -1.
 int TerminalWriter::EraseCharacters(std::string& out, const Frame& now, int row, int column) {
   const Cell& blank = CellOf(now, row, column);
-  if (!codes_.erase_characters || blank.ch != U' ') return -1;
+  if (!codes_->erase_characters || blank.ch != U' ') return -1;
   const TerminalStyle look = StyleFor(blank, depth_);
   // Unlike el, ech stays inside the picture: any background will do where it is kept.
-  if (look.reverse || (depth_ != ColourDepth::kNone && !codes_.clear_keeps_background)) return -1;
+  if (look.reverse || (depth_ != ColourDepth::kNone && !codes_->clear_keeps_background)) return -1;
   int last = column;
   for (int c = column; c < kColumns && LooksSame(CellOf(now, row, c), blank); ++c) {
     if (!LooksSame(CellOf(shown_, row, c), blank)) last = c;
   }
   const int count = last - column + 1;
   if (count < 2) return -1;
-  const std::string code = codes_.erase_characters(count);
+  const std::string code = codes_->erase_characters(count);
   if (code.empty() || static_cast<int>(code.size()) >= count) return -1;
   const Motion there = BestMotion(row, column, &blank);
   const TerminalStyle paper = Needed(blank, there.style);
@@ -268,10 +273,10 @@ int TerminalWriter::EraseCharacters(std::string& out, const Frame& now, int row,
 // (rep costs the same for any length). The last column handled, or -1.
 int TerminalWriter::Repeat(std::string& out, const Frame& now, int row, int column) {
   const Cell& cell = CellOf(now, row, column);
-  if (!codes_.repeat || cell.ch < U' ' || cell.ch >= 0x7F) return -1;
+  if (!codes_->repeat || cell.ch < U' ' || cell.ch >= 0x7F) return -1;
   if (Glyph(cell.ch).size() != 1) return -1;
   int end = kColumns;
-  if (row == kRows - 1 && codes_.last_cell_scrolls && !Surrounded()) --end;
+  if (row == kRows - 1 && codes_->last_cell_scrolls && !Surrounded()) --end;
   const TerminalStyle look = StyleFor(cell, depth_);
   const auto same = [&](int c) {
     const Cell& other = CellOf(now, row, c);
@@ -287,6 +292,8 @@ int TerminalWriter::Repeat(std::string& out, const Frame& now, int row, int colu
     ++run_end;
     if (!LooksSame(CellOf(shown_, row, run_end), CellOf(now, row, run_end))) last = run_end;
   }
+  // rep costs at least as many bytes as a run this short written out.
+  if (run_end - run_start + 1 < kShortestRepeat) return -1;
   const std::optional<Place> after = NextChange(now, row, last + 1);
   const TerminalStyle style = Needed(cell, style_);
   // What going on from after writing `to` costs, the style of the next change counted.
@@ -323,7 +330,7 @@ int TerminalWriter::Repeat(std::string& out, const Frame& now, int row, int colu
   for (const int start : starts) {
     const std::size_t reach = MotionCost(row, start, &cell);
     for (const int stop : {last, run_end - 1, run_end}) {
-      const std::string code = codes_.repeat(cell.ch, stop - start + 1);
+      const std::string code = codes_->repeat(cell.ch, stop - start + 1);
       if (stop - start < 1 || code.empty()) continue;
       const std::size_t cost = reach + code.size() + onward(stop);
       if (cost < best) {
@@ -336,7 +343,7 @@ int TerminalWriter::Repeat(std::string& out, const Frame& now, int row, int colu
   if (best_start < 0) return -1;
   MoveTo(out, row, best_start, &cell);
   SetStyle(out, Needed(cell, style_));
-  out += codes_.repeat(cell.ch, best_end - best_start + 1);
+  out += codes_->repeat(cell.ch, best_end - best_start + 1);
   for (int c = best_start; c <= best_end; ++c)
     CellOf(shown_, row, c) = CellOf(now, row, c);
   AfterWriting(row, best_end);
@@ -375,7 +382,7 @@ TerminalWriter::Motion TerminalWriter::BestMotion(int row, int column, const Cel
   // After the last column the next character goes to the next row's start by itself.
   const bool wraps = wrap_pending_ && row == row_ + 1 && top_ + row < terminal_rows_;
   if (wraps && next != nullptr && column == 0) return {{}, style_};
-  Motion best{codes_.move_to(top_ + row, left_ + column), style_};
+  Motion best{codes_->move_to(top_ + row, left_ + column), style_};
   std::size_t best_cost = cost(best);
   // Or the cells before `column` written again, the first of them wrapping.
   if (wraps && column > 0) {
@@ -407,17 +414,18 @@ TerminalWriter::Motion TerminalWriter::BestMotion(int row, int column, const Cel
       consider({lead, style_});
       return;
     }
-    then_code(lead, Call(codes_.column, left_ + column));
+    then_code(lead, Call(codes_->column, left_ + column));
     if (column > from) {
-      then_code(lead, Call(codes_.right, column - from));
+      then_code(lead, Call(codes_->right, column - from));
       if (from >= 0 && best_cost > lead.size()) {
         if (auto rewrite = Rewrite(row, from, column, best_cost - lead.size())) {
           consider({lead + rewrite->bytes, rewrite->style});
         }
       }
     } else {
-      then_code(lead, Call(codes_.left, from - column));
-      if (from - column <= kMostBackspaces) then_code(lead, Times(codes_.backspace, from - column));
+      then_code(lead, Call(codes_->left, from - column));
+      if (from - column <= kMostBackspaces)
+        then_code(lead, Times(codes_->backspace, from - column));
     }
   };
   // The ways from the current row to `row` in the same column, each after `lead`.
@@ -429,38 +437,38 @@ TerminalWriter::Motion TerminalWriter::BestMotion(int row, int column, const Cel
     const auto move = [&](const std::string& code) {
       if (!code.empty()) then(lead + code);
     };
-    move(Call(codes_.row, top_ + row));
+    move(Call(codes_->row, top_ + row));
     if (row > row_) {
-      move(Call(codes_.lower, row - row_));
+      move(Call(codes_->lower, row - row_));
       const int count = row - row_;
-      const std::string& feed = !codes_.line_feed.empty() ? codes_.line_feed
-                                : after_return            ? codes_.down
-                                                          : std::string();
+      const std::string& feed = !codes_->line_feed.empty() ? codes_->line_feed
+                                : after_return             ? codes_->down
+                                                           : std::string();
       if (static_cast<std::size_t>(count) * feed.size() < best_cost) move(Times(feed, count));
     } else {
-      move(Call(codes_.up, row_ - row));
+      move(Call(codes_->up, row_ - row));
     }
   };
   if (row_ >= 0 && column_ >= 0) {
     if (!wrap_pending_) {
       vertical(std::string(), false, [&](const std::string& lead) { along(lead, column_); });
     } else if (row == row_) {
-      consider({Call(codes_.column, left_ + column), style_});
+      consider({Call(codes_->column, left_ + column), style_});
     }
-    if (!codes_.carriage_return.empty()) {
-      const std::string& cr = codes_.carriage_return;
+    if (!codes_->carriage_return.empty()) {
+      const std::string& cr = codes_->carriage_return;
       vertical(cr, true, [&](const std::string& lead) { along(lead, left_ == 0 ? 0 : -left_); });
     }
     // Near the end of a row: straight down to the row above `row`, the rest of it written
     // again, and the first cells of `row` after the wrap.
     const int above = row - 1;
     if (!wrap_pending_ && above >= row_ && column_ >= kColumns - kMostBackspaces &&
-        column_ < kColumns && codes_.automatic_margins && codes_.newline_glitch &&
+        column_ < kColumns && codes_->automatic_margins && codes_->newline_glitch &&
         left_ + kColumns == terminal_columns_) {
       std::string lead;
       if (above > row_) {
-        lead = Call(codes_.lower, above - row_);
-        const std::string feeds = Times(codes_.line_feed, above - row_);
+        lead = Call(codes_->lower, above - row_);
+        const std::string feeds = Times(codes_->line_feed, above - row_);
         if (!feeds.empty() && (lead.empty() || feeds.size() < lead.size())) lead = feeds;
       }
       if ((above == row_ || !lead.empty()) && lead.size() < best_cost) {
@@ -504,16 +512,16 @@ std::string TerminalWriter::StyleChange(const std::optional<TerminalStyle>& from
                         (to.background < 0 && from->background >= 0);
   TerminalStyle now = from.value_or(TerminalStyle{});
   if (turn_off) {
-    out += codes_.reset;
+    out += codes_->reset;
     now = TerminalStyle{};
   }
   if (to.foreground >= 0 && to.foreground != now.foreground)
-    out += codes_.foreground(to.foreground);
+    out += codes_->foreground(to.foreground);
   if (to.background >= 0 && to.background != now.background)
-    out += codes_.background(to.background);
-  if (to.bold && !now.bold) out += codes_.bold;
-  if (to.blink && !now.blink) out += codes_.blink;
-  if (to.reverse && !now.reverse) out += codes_.reverse;
+    out += codes_->background(to.background);
+  if (to.bold && !now.bold) out += codes_->bold;
+  if (to.blink && !now.blink) out += codes_->blink;
+  if (to.reverse && !now.reverse) out += codes_->reverse;
   return out;
 }
 
@@ -529,8 +537,8 @@ TerminalWriter::Place TerminalWriter::Following(int row, int last_column) const 
   if (last_column + 1 < kColumns || left_ + kColumns < terminal_columns_) {
     return {row, last_column + 1};
   }
-  if (codes_.automatic_margins && codes_.newline_glitch) return {row, kColumns};
-  if (codes_.automatic_margins && row + 1 < kRows) return {row + 1, 0};
+  if (codes_->automatic_margins && codes_->newline_glitch) return {row, kColumns};
+  if (codes_->automatic_margins && row + 1 < kRows) return {row + 1, 0};
   return {-1, -1};
 }
 
@@ -556,7 +564,7 @@ void TerminalWriter::DrawCells(std::string& out, const Frame& now, int row, int 
   for (int r = row; r <= last_row; ++r) {
     bool row_tried = false;
     for (int c = r == row ? column : 0; c < kColumns; ++c) {
-      if (r == kRows - 1 && c == kColumns - 1 && codes_.last_cell_scrolls && !Surrounded()) {
+      if (r == kRows - 1 && c == kColumns - 1 && codes_->last_cell_scrolls && !Surrounded()) {
         continue;
       }
       const Cell& cell = CellOf(now, r, c);
@@ -587,10 +595,19 @@ void TerminalWriter::DrawCells(std::string& out, const Frame& now, int row, int 
 // when one menu replaces another. Both ways are tried on copies of the writer (which try no
 // erase ahead themselves) and the erase is made when it wins. True when it was.
 bool TerminalWriter::EraseAhead(std::string& out, const Frame& now, int row, int column) {
-  if (codes_.clear_line_end.empty()) return false;
+  if (codes_->clear_line_end.empty()) return false;
   Cell paper = CellOf(now, row, column);
   if (!ErasesTo(paper)) paper = Cell{U' ', 7, false, 0};
   if (!ErasesTo(paper)) return false;
+  // Worth weighing only where the erase would blank enough cells that are to be blank.
+  const auto gained = [&](int last_row) {
+    int count = 0;
+    for (int r = row; r <= last_row; ++r)
+      for (int c = r == row ? column : 0; c < kColumns; ++c)
+        count += LooksSame(CellOf(now, r, c), paper) && !LooksSame(CellOf(shown_, r, c), paper);
+    return count;
+  };
+  const bool line = gained(row) >= kShortestErase;
   // Where the erase may start: here, or before among cells that are to be blank anyway.
   int first = column;
   while (first > 0 && LooksSame(CellOf(now, row, first - 1), paper))
@@ -602,7 +619,8 @@ bool TerminalWriter::EraseAhead(std::string& out, const Frame& now, int row, int
     int last_row;
   };
   std::vector<Way> ways;
-  const bool screen = !codes_.clear_screen_end.empty() && erase_trials_ < kMostScreenErases;
+  const bool screen = !codes_->clear_screen_end.empty() && erase_trials_ < kMostScreenErases &&
+                      gained(kRows - 1) >= kFewestScreenGain;
   if (screen) ++erase_trials_;
   // The start: the first change, the first cell to be blank before it, or the column of the
   // next change below, which a line feed then reaches straight.
@@ -612,9 +630,10 @@ bool TerminalWriter::EraseAhead(std::string& out, const Frame& now, int row, int
     starts.push_back(after_row->column);
   }
   for (const int start : starts) {
-    ways.push_back({start, &codes_.clear_line_end, row});
-    if (screen) ways.push_back({start, &codes_.clear_screen_end, kRows - 1});
+    if (line) ways.push_back({start, &codes_->clear_line_end, row});
+    if (screen) ways.push_back({start, &codes_->clear_screen_end, kRows - 1});
   }
+  if (ways.empty()) return false;
   // What each way costs up to the end of its scope and on to the next change.
   const auto finish = [&](TerminalWriter& sim, const Way& way) {
     std::string bytes;
@@ -671,7 +690,7 @@ std::string TerminalWriter::Update(const Frame& now, int cursor_row, int cursor_
   park_.reset();
   if (cursor_visible) park_ = Place{cursor_row, cursor_column};
   if (!shown_valid_) {
-    out += codes_.reset;
+    out += codes_->reset;
     style_ = TerminalStyle{};
     const Cell blank{U' ', 7, false, 0};
     if (ErasesTo(blank)) {
@@ -683,7 +702,7 @@ std::string TerminalWriter::Update(const Frame& now, int cursor_row, int cursor_
       for (auto& row : shown_)
         row.fill(kUnknownCell);
     }
-    out += codes_.clear;
+    out += codes_->clear;
     row_ = column_ = top_ == 0 && left_ == 0 ? 0 : -1;
     wrap_pending_ = false;
     if (Surrounded() && !ErasesTo(blank)) PaintMargins(out);
@@ -693,7 +712,7 @@ std::string TerminalWriter::Update(const Frame& now, int cursor_row, int cursor_
   DrawCells(out, now, 0, 0, kRows - 1);
   if (cursor_visible) {
     MoveTo(out, cursor_row, cursor_column, nullptr);
-    if (cursor_visible_ != true) out += codes_.show_cursor;
+    if (cursor_visible_ != true) out += codes_->show_cursor;
     cursor_visible_ = true;
   }
   return out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -64,7 +65,7 @@ struct TerminalCodes {
 class TerminalWriter {
  public:
   TerminalWriter(TerminalCodes codes, ColourDepth depth)
-      : codes_(std::move(codes)), depth_(depth) {}
+      : codes_(std::make_shared<const TerminalCodes>(std::move(codes))), depth_(depth) {}
 
   // What the terminal shows is unknown (first picture, resumed after a stop, resized): the next
   // update clears it. On a terminal larger than 80x25 the picture stands in its middle and
@@ -116,7 +117,8 @@ class TerminalWriter {
                        const std::optional<Place>& to, const Cell* next);
   std::string Glyph(char32_t ch) const;
 
-  TerminalCodes codes_;
+  // Shared, so that the copies that weigh an erase ahead are cheap.
+  std::shared_ptr<const TerminalCodes> codes_;
   ColourDepth depth_;
   Frame shown_{};
   bool shown_valid_ = false;

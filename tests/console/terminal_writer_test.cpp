@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -513,6 +514,104 @@ TEST(TerminalWriter, ReleaseGivesBackPlainAttributesAndTheCursor) {
   EXPECT_EQ(writer.Release(), "\x1b[m\x1b[?25h");
   // Afterwards the terminal is unknown: the next picture starts with a clear.
   EXPECT_NE(writer.Update(frame, 0, 0, false).find("\x1b[2J"), std::string::npos);
+}
+
+// One change each, on a terminal with the codes it needs, the cursor where the screen before
+// left it: the bytes the writer picks, which the emulator must also show right.
+TEST(TerminalWriter, UsesTheShortestCodesTheTerminalOffers) {
+  constexpr auto k16 = ColourDepth::kSixteen;
+  const Kind xterm{"xterm", kRows, kColumns, k16, true, true, true, true};
+  const Kind without_xenl{"am without xenl", kRows, kColumns, k16, true, true, false, true};
+  const Kind without_margins{"no am", kRows, kColumns, k16, true, false, false, true};
+  const Kind colourless{"no colours", kRows, kColumns, ColourDepth::kNone, true, true, true, true};
+  const Kind centred{"centred", 43, 132, k16, true, true, true, true};
+  const auto text = [](Frame& frame, int row, int column, std::u32string_view what,
+                       std::uint8_t colour, std::uint8_t paper = 0) {
+    for (std::size_t i = 0; i < what.size(); ++i)
+      frame[static_cast<std::size_t>(row)][static_cast<std::size_t>(column) + i] =
+          Cell{what[i], colour, false, paper};
+  };
+  struct Case {
+    const char* name;
+    Kind kind;
+    std::function<void(Frame&)> before;
+    std::function<void(Frame&)> after;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"a blank keeps the text colour it finds, only its background is set", xterm,
+       [&](Frame& f) { text(f, 2, 0, U"ab", 2); }, [&](Frame& f) { text(f, 2, 1, U" ", 14, 1); },
+       "\b\x1b[44m "},
+      {"after the last column the next row's first cell needs no move (am, xenl)", xterm,
+       [&](Frame&) {},
+       [&](Frame& f) {
+         text(f, 3, 79, U"x", 7);
+         text(f, 4, 0, U"y", 7);
+       },
+       "\x1b[4;80Hxy"},
+      {"nor with automatic margins alone", without_xenl, [&](Frame&) {},
+       [&](Frame& f) {
+         text(f, 3, 79, U"x", 7);
+         text(f, 4, 0, U"y", 7);
+       },
+       "\x1b[4;80Hxy"},
+      {"without automatic margins the cursor is not trusted there", without_margins, [&](Frame&) {},
+       [&](Frame& f) {
+         text(f, 3, 79, U"x", 7);
+         text(f, 4, 0, U"y", 7);
+       },
+       "\x1b[4;80Hx\x1b[5;1Hy"},
+      {"rep for a run of an ASCII character", xterm, [&](Frame&) {},
+       [&](Frame& f) { text(f, 5, 10, U"--------------------", 7); }, "\x1b[6;11H-\x1b[19b"},
+      {"but never for a UTF-8 one", xterm, [&](Frame&) {},
+       [&](Frame& f) { text(f, 5, 10, U"════════", 7); }, "\x1b[6;11H════════"},
+      {"ech blanks a run in the middle of a row", xterm,
+       [&](Frame& f) { text(f, 6, 0, U"aaaaaaaaaaaaaaaaaaaab", 7); },
+       [&](Frame& f) { text(f, 6, 0, U"                    ", 7); }, "\r\x1b[20X"},
+      {"a line feed and a column to the row below", xterm,
+       [&](Frame& f) { text(f, 2, 10, U"a", 7); },
+       [&](Frame& f) {
+         text(f, 2, 10, U"b", 7);
+         text(f, 3, 50, U"c", 7);
+       },
+       "\bb\n\x1b[51Gc"},
+      {"a screen replaced by a shorter one: an erase first, then only the new text", xterm,
+       [&](Frame& f) {
+         for (int row = 3; row < 8; ++row)
+           text(f, row, 10, U"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", 7);
+       },
+       [&](Frame& f) {
+         for (int row = 3; row < 8; ++row)
+           text(f, row, 10, U"                              ", 7);
+         text(f, 3, 30, U"ab", 7);
+         text(f, 5, 30, U"cd", 7);
+       },
+       "\r\x1b[4d\x1b[J\x1b[31Gab\n\n\b\bcd"},
+      {"a highlighted blank in reverse video without colours", colourless, [&](Frame&) {},
+       [&](Frame& f) { text(f, 1, 1, U" ", 7, 1); }, "\n \x1b[7m "},
+      {"line feeds and backspaces on a centred picture", centred,
+       [&](Frame& f) { text(f, 0, 0, U"a", 7); },
+       [&](Frame& f) {
+         text(f, 0, 1, U"b", 7);
+         text(f, 2, 0, U"c", 7);
+       },
+       "b\n\n\b\bc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TerminalCodes codes = CodesOf(c.kind);
+    TerminalWriter writer(codes, c.kind.depth);
+    writer.Invalidate(c.kind.rows, c.kind.columns);
+    Emulator terminal(c.kind);
+    Frame frame = BlankFrame();
+    c.before(frame);
+    terminal.Feed(writer.Update(frame, 0, 0, false));
+    c.after(frame);
+    const std::string bytes = writer.Update(frame, 0, 0, false);
+    EXPECT_EQ(bytes, c.bytes);
+    terminal.Feed(bytes);
+    ExpectShows(terminal, frame, c.kind.depth, codes.last_cell_scrolls);
+  }
 }
 
 }  // namespace

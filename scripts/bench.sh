@@ -3,7 +3,7 @@
 # build (bench/*_bench, the other areas' ones included when they are there), the terminal bytes
 # (against ncurses and the least possible, bench/traffic_bench), the start-up, and whole replayed sessions and command-line calculations timed as processes with
 # their peak memory.
-# Needs what scripts/test.sh needs plus libbenchmark-dev and python3. Not run in CI.
+# Needs what scripts/test.sh needs plus libbenchmark-dev, python3 and tic (ncurses-bin). Not run in CI.
 #   bash scripts/bench.sh                  the table on standard output
 #   bash scripts/bench.sh --update-readme  the same table written into README.md
 set -euo pipefail
@@ -12,7 +12,7 @@ root=$(pwd)
 build=build-bench
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVA_BENCHMARKS=ON -DQUORVA_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+cmake --build "$build" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" >/dev/null
 
 # The terminal without background colour erase of the traffic table: xterm's entry without bce.
 tic -x -o "$build/terminfo" bench/xterm-nobce.terminfo

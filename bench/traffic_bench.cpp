@@ -278,8 +278,9 @@ void Measure(benchmark::State& state, const Kind& kind, const Size& size, const 
       return out;
     };
     std::cerr << "== " << kind.label << " " << size.columns << "x" << size.rows << " "
-              << change.name << "\nquorva: " << visible(quorva) << "\nbound:  "
-              << visible(bound.stream) << "\nncurses: " << visible(curses.change) << "\n";
+              << change.name << "\nquorva: " << visible(quorva)
+              << "\nbound:  " << visible(bound.stream) << "\nncurses: " << visible(curses.change)
+              << "\n";
   }
   state.counters["cells"] = ChangedCells(change.before, change.after);
   state.counters["quorva"] = static_cast<double>(quorva.size());

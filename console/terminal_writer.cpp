@@ -211,8 +211,10 @@ bool TerminalWriter::Erase(std::string& out, const Frame& now, int row, int colu
   if (row_ >= 0 && !wrap_pending_ && column_ >= first && column_ < column)
     starts.push_back(column_);
   const std::string& code = to_screen_end ? codes_->clear_screen_end : codes_->clear_line_end;
-  // What comes next: the first change after the erased part, or the cursor's place.
-  std::optional<Place> after = to_screen_end ? park_ : NextChange(now, row + 1, 0);
+  // What comes next: the first change after the erased part, or the cursor's place; an erase
+  // in its column lets a line feed reach it straight.
+  const std::optional<Place> after = to_screen_end ? park_ : NextChange(now, row + 1, 0);
+  if (after && after->column > first && after->column < column) starts.push_back(after->column);
   int start = column;
   std::size_t best = 0;
   bool chosen = false;

@@ -9,6 +9,13 @@ inline constexpr std::string_view kRateTooSmallReason =
     "Con un tasso così piccolo le potenze, arrotondate al reale di 6 byte (circa 12 cifre), "
     "valgono esattamente 1: il fattore della rendita risulta 0 e il risultato non ha valore. "
     "Serve un tasso più grande, per esempio 0.0001.";
+inline constexpr std::string_view kCountRateTooSmallReason =
+    "Con un tasso così piccolo la regolazione della frazione non è attendibile. La parte da "
+    "regolare, A − P, è una piccola differenza fra A e il valore attuale P delle N rate "
+    "intere; P dipende da vᴺ, arrotondato al reale di 6 byte (circa 12 cifre), e la divisione "
+    "per i ingrandisce quell'arrotondamento. Il programma calcola Y e Z solo se l'errore "
+    "possibile resta entro un milionesimo della rata. Serve un tasso più grande (da 0.05 % per "
+    "periodo in su il calcolo è sempre possibile) o una rata più grande.";
 inline constexpr std::string_view kNotAboveZeroReason =
     "Questa schermata non pone limiti superiori: serve soltanto un numero maggiore di 0.";
 inline constexpr std::string_view kBelowInterestReason =

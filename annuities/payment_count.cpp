@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "annuities/annuity_factor.hpp"
 #include "annuities/annuity_help_texts.hpp"
 #include "annuities/annuity_problems.hpp"
 #include "numeric/number_format.hpp"
@@ -53,6 +54,20 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
     out.fault = PaymentCountFault::kOutOfRange;
     return out;
   }
+  // The settlement is a small difference, A - P, of two amounts near A, and P carries the
+  // 6-byte rounding: v is rounded to 40 significant bits (at most 2^-41 of it, half a unit in
+  // the last bit), which the power multiplies N times, and the power is rounded once more, so
+  // v^N is off by up to (N + 1) * 2^-41 * v^N and P = RP * (1 - v^N) / i by that times RP / i.
+  // Y and Z are kept only where this stays within a millionth of the payment,
+  // (N + 1) * v^N * 2^-41 <= 1e-6 * i; as (N + 1) * v^N stays below about 1 / (e * i), every
+  // rate above about 0.041 % passes for any N, and below it only the shorter settlements do.
+  // (With i % = 0.0000001 and N = 200 the error would reach a tenth of the payment.)
+  constexpr Extended kHalfUnitOfReal6 = 0x1p-41L;
+  constexpr Extended kSettlementTolerance = 1e-6L;
+  if ((out.whole + 1.0L) * *vn * kHalfUnitOfReal6 > kSettlementTolerance * i) {
+    out.fault = PaymentCountFault::kRateTooSmall;
+    return out;
+  }
   out.covered = payment * ((1.0L - *vn) / i);
   out.residual = present_value - out.covered;
   const Extended residual = out.residual;
@@ -76,8 +91,6 @@ constexpr std::string_view kNotAboveZeroMessage = "Inserire un numero maggiore d
 constexpr std::string_view kBelowInterestMessage =
     "Ipotesi assurda. RP deve essere > A*i/100. (Se C=1000 e i=10%, r>100)";
 constexpr std::string_view kPerpetuityMessage = "Caso di rendita perpetua. Numero di rate infinito";
-constexpr std::string_view kCountRateTooSmallMessage =
-    "Tasso troppo piccolo: numero di rate non calcolabile";
 constexpr std::string_view kCountTooLargeMessage =
     "Valori troppo grandi: risultato non rappresentabile";
 
@@ -88,7 +101,7 @@ std::string_view RefusalMessage(PaymentCountFault fault) {
     case PaymentCountFault::kPerpetuity:
       return kPerpetuityMessage;
     case PaymentCountFault::kRateTooSmall:
-      return kCountRateTooSmallMessage;
+      return kRateTooSmallMessage;
     case PaymentCountFault::kOutOfRange:
     case PaymentCountFault::kNone:
       break;
@@ -198,7 +211,7 @@ const shell::Problem& ProblemRN() {
       .reasons = {{kNotAboveZeroMessage, kNotAboveZeroReason},
                   {kBelowInterestMessage, kBelowInterestReason},
                   {kPerpetuityMessage, kPerpetuityReason},
-                  {kCountRateTooSmallMessage, kRateTooSmallReason},
+                  {kRateTooSmallMessage, kCountRateTooSmallReason},
                   {kCountTooLargeMessage, kCountTooLargeReason}},
   };
   return problem;

@@ -112,16 +112,31 @@ std::string_view RefusalMessage(PaymentCountFault fault) {
 shell::Outcome SolvePaymentCount(const std::vector<Extended>& values) {
   const PaymentCount r = ComputePaymentCount(values[0], values[1], values[2]);
   if (r.fault != PaymentCountFault::kNone) return shell::Refusal{RefusalMessage(r.fault)};
+  // In the order computed: n and N, then what settles the fraction.
   return shell::Solution{{r.count, r.whole, r.increase, r.whole + 1.0L, r.extra},
                          {{"i = i% / 100", r.rate},
                           {"d = 1 - A * i / RP", r.remaining},
-                          {"Ln(1 + i)", r.growth_log},
+                          {"ln(1 + i)", r.growth_log},
+                          {"n = −ln(d) / ln(1 + i)", r.count},
+                          {"N = parte intera di n", r.whole},
                           {"v = 1 / (1 + i)", r.discount},
                           {"v^N, Real6", r.discount_n},
                           {"P = RP * (1 - v^N) / i", r.covered},
                           {"A - P", r.residual},
                           {"(1 + i)^N, Real6", r.growth_n},
-                          {"(1 + i)^(N + 1), Real6", r.growth_n1}}};
+                          {"Y = (1 + i)^N * (A - P)", r.increase},
+                          {"N + 1", r.whole + 1.0L},
+                          {"(1 + i)^(N + 1), Real6", r.growth_n1},
+                          {"Z = (1 + i)^(N + 1) * (A - P)", r.extra}}};
+}
+
+// n below 1 leaves no whole payment: the settlement then reads oddly.
+std::vector<std::string> PaymentCountRemarks(const shell::Case& worked) {
+  if (worked.solution.results.size() < 2 || worked.solution.results[1] != 0.0L) return {};
+  return {
+      "Qui n è minore di 1 e N = 0: nessuna rata intera. \"La rata numero 0 sarà maggiorata "
+      "di A\" vuol dire pagare subito l'intero valore attuale A, senza rate; oppure una sola "
+      "rata, la numero 1, di A · (1 + i) alla fine del primo periodo."};
 }
 
 // The bound of the payment, the interest on A for one period, stands in its prompt.
@@ -158,20 +173,25 @@ const shell::Problem& ProblemRN() {
               {.symbol = "RP",
                .prompt = "   Inserire la rata periodica posticipata ( > ",
                .prompt_end = "):  ",
-               .meaning = "la rata posticipata; deve superare l'interesse di un periodo su A",
+               .meaning = "la rata posticipata, pagata alla fine di ogni periodo",
                .not_positive_message = kNotAboveZeroMessage,
-               .prompt_from = &PaymentPrompt},
+               .prompt_from = &PaymentPrompt,
+               .accepted = "un numero maggiore dell'interesse di un periodo su A, A · i% / 100, "
+                           "il valore scritto fra parentesi nella richiesta. Una rata uguale a "
+                           "quel valore paga soltanto gli interessi (rendita perpetua)."},
           },
       .results =
           {
               {"n", "il numero delle rate, con la sua frazione",
-               "n = -Ln(1 - A * i / RP) / Ln(1 + i)"},
-              {"N", "il numero delle rate intere", "N = Trunc(n)"},
-              {"Y", "la maggiorazione della rata numero N",
-               "Y = (1 + i)^N * (A - RP * (1 - v^N) / i)"},
-              {"N + 1", "il numero della rata aggiuntiva", "N + 1"},
-              {"Z", "l'importo della rata aggiuntiva, numero N + 1",
-               "Z = (1 + i)^(N + 1) * (A - RP * (1 - v^N) / i)"},
+               "n = −ln(1 - A * i / RP) / ln(1 + i)"},
+              {"N", "il numero delle rate intere", "N = parte intera di n"},
+              {"Y",
+               "quanto si aggiunge alla rata numero N per pagare la parte A − P che le N rate "
+               "lasciano scoperta, portata alla fine del periodo N",
+               "Y = (1 + i)^N * (A - P), P = RP * (1 - v^N) / i, v = 1 / (1 + i)"},
+              {"N + 1", "il numero della rata aggiuntiva"},
+              {"Z", "in alternativa, l'importo di una rata aggiuntiva, la numero N + 1",
+               "Z = (1 + i)^(N + 1) * (A - P)"},
           },
       .compute = &SolvePaymentCount,
       .rows =
@@ -213,6 +233,7 @@ const shell::Problem& ProblemRN() {
                   {kPerpetuityMessage, kPerpetuityReason},
                   {kRateTooSmallMessage, kCountRateTooSmallReason},
                   {kCountTooLargeMessage, kCountTooLargeReason}},
+      .remarks = &PaymentCountRemarks,
   };
   return problem;
 }

@@ -28,7 +28,8 @@ shell::Outcome SolveInterestRate(const std::vector<Extended>& values) {
   const Extended i = std::exp(g) - 1.0L;
   const Extended rate_percent = i * 100.0L;
   if (!std::isfinite(rate_percent)) return shell::Refusal{kRateOutOfRangeMessage};
-  return shell::Solution{{rate_percent}, {{"M / C", ratio}, {"g = Ln(M / C) / n", g}, {"i", i}}};
+  return shell::Solution{{rate_percent},
+                         {{"M / C", ratio}, {"g = ln(M / C) / n", g}, {"i = e^g - 1", i}}};
 }
 
 // The rows follow one empty line written while the cursor still shows.
@@ -57,10 +58,13 @@ const shell::Problem& ProblemSI() {
               {.symbol = "n",
                .prompt = "  Inserire il numero di pagamenti (max. 5000):  ",
                .limit = kMaxPeriods,
-               .meaning = "il numero dei periodi, anche non intero"},
+               .meaning = "il numero dei periodi, anche non intero: la richiesta lo chiama "
+                          "numero di pagamenti"},
           },
-      .results = {{"i%", "il tasso di interesse periodico, in percentuale",
-                   "i = (Exp(Ln(M / C) / n) - 1) * 100"}},
+      .results = {{"i%",
+                   "il tasso di interesse periodico, in percentuale. La radice (M/C)^(1/n) si "
+                   "calcola come e^(ln(M/C)/n), cioè e^g",
+                   "i% = ((M / C)^(1/n) - 1) * 100", "100 * i"}},
       .compute = &SolveInterestRate,
       .rows =
           {

@@ -278,7 +278,7 @@ TEST(Help, ALongTextIsPagedWithTheKeysOfTheSchedulePages) {
       {{}, 1, 0},    {{'+'}, 2, 0},      {{console::kEnter}, 2, 0},      {{'+', '-'}, 1, 0},
       {{'-'}, 1, 1}, {{'+', '+'}, 0, 0}, {{'+', console::kEnter}, 0, 0}, {{'x'}, 0, 0},
   };
-  const char* const result = " rn1000\r10\r200\r";
+  const char* const result = " sa12\r1\r";
   const Walk plain = Play(result);
   for (const Case& c : cases) {
     std::vector<console::Key> keys{console::kF1};
@@ -352,8 +352,11 @@ TEST(Help, TheWorkingAtAResultEndsWithTheResultAsPrinted) {
     // The last intermediate value is the last result, printed in full.
     EXPECT_EQ(working.steps.back().value, worked.solution.results.back());
     const std::string all = AllLines(shell::ResultActionsHelp(working));
-    const std::string last_line = "= " + shell::FullValue(worked.solution.results.back()) + "\n";
-    EXPECT_NE(all.find(last_line), std::string::npos) << all;
+    // A step too long for its line goes on under it: read the lines as one text.
+    std::string flowing = all;
+    std::replace(flowing.begin(), flowing.end(), '\n', ' ');
+    const std::string last_value = "= " + shell::FullValue(worked.solution.results.back()) + " ";
+    EXPECT_NE(Collapsed(flowing).find(last_value), std::string::npos) << all;
     // "Sullo schermo" repeats the result rows as the screen shows them.
     ASSERT_FALSE(working.printed.empty());
     const auto first_result = working.printed.substr(0, working.printed.find(";  "));
@@ -371,7 +374,7 @@ TEST(Help, ThePowerWithoutItsRoundingStartsFromTheSameNumbersAsTheRoundedOne) {
   // A power taken again without the 6-byte rounding is only there for comparison: it shows the
   // numbers of the rounded one, and none of its words is mistaken for a symbol (RI knows an "a").
   constexpr std::string_view kRounded = " (reale di 6 byte)";
-  constexpr std::string_view kUnrounded = "senza l'arrotondamento a 6 byte";
+  constexpr std::string_view kUnrounded = "(senza arrotondamento)";
   int compared = 0;
   for (const ProblemCase& c : kProblems) {
     SCOPED_TRACE(c.code);
@@ -384,7 +387,7 @@ TEST(Help, ThePowerWithoutItsRoundingStartsFromTheSameNumbersAsTheRoundedOne) {
     for (const shell::WorkingStep& step : working.steps) {
       const auto at = step.name.find(kUnrounded);
       if (at == std::string::npos) continue;
-      // The expression first, then the words: "(1 + i)^n senza l'arrotondamento a 6 byte".
+      // The expression first, then the words: "(1 + i)^n (senza arrotondamento)".
       ASSERT_GT(at, 1u) << step.name;
       EXPECT_EQ(at + kUnrounded.size(), step.name.size()) << step.name;
       const std::string expression = step.name.substr(0, at - 1);

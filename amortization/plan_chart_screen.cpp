@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "amortization/plan_chart_text.hpp"
+#include "amortization/plan_help.hpp"
 
 namespace quorva::amortization {
 namespace {
@@ -228,7 +229,10 @@ void ShowPlanChart(console::Console& console, const PlanChart& chart) {
   for (int row = 1; row <= console::kRows; ++row)
     screen.RestoreRow(row, rows[static_cast<std::size_t>(row - 1)]);
   screen.HideCursor();
-  console.ReadKey();
+  {
+    const shell::HelpScope help(console, [&chart] { return ChartHelp(chart); });
+    console.ReadKey();
+  }
   screen = before;
 }
 

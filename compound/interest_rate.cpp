@@ -1,6 +1,7 @@
 #include "compound/compound_problems.hpp"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,12 @@ shell::Outcome SolveInterestRate(const std::vector<Extended>& values) {
                          {{"M / C", ratio}, {"g = ln(M / C) / n", g}, {"i = e^g - 1", i}}};
 }
 
+// The working takes the root through ln and e^x: say once that it is the same.
+std::vector<std::string> RootRemarks(const shell::Case&) {
+  return {"La radice (M/C)^(1/n) si calcola come e^(ln(M/C)/n) = e^g: per questo il calcolo "
+          "passa per g e per i = e^g − 1."};
+}
+
 // The rows follow one empty line written while the cursor still shows.
 void EmptyLineBeforeRows(console::Console& console) {
   console.WriteLn();
@@ -61,9 +68,7 @@ const shell::Problem& ProblemSI() {
                .meaning = "il numero dei periodi, anche non intero: la richiesta lo chiama "
                           "numero di pagamenti"},
           },
-      .results = {{"i%",
-                   "il tasso di interesse periodico, in percentuale. La radice (M/C)^(1/n) si "
-                   "calcola come e^(ln(M/C)/n), cioè e^g",
+      .results = {{"i%", "il tasso di interesse periodico, in percentuale",
                    "i% = ((M / C)^(1/n) - 1) * 100", "100 * i"}},
       .compute = &SolveInterestRate,
       .rows =
@@ -90,6 +95,7 @@ const shell::Problem& ProblemSI() {
       .hooks = {.before_rows = &EmptyLineBeforeRows},
       .reasons = {{kRatioOutOfRangeMessage, kRatioOutOfRangeReason},
                   {kRateOutOfRangeMessage, kRateOutOfRangeReason}},
+      .remarks = &RootRemarks,
   };
   return problem;
 }

@@ -71,6 +71,21 @@ bool IsSign(const std::u32string& word) {
   return false;
 }
 
+// A word of the text rather than of a formula: four letters or more and nothing else.
+bool TextWord(const std::u32string& word) {
+  std::size_t letters = 0;
+  for (const char32_t ch : word) {
+    const bool letter = (ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z') || ch >= 0xC0;
+    if (letter) {
+      ++letters;
+    } else if (ch != U'(' && ch != U')' && ch != U',' && ch != U'.' && ch != U'\'' && ch != U';' &&
+               ch != U':') {
+      return false;
+    }
+  }
+  return letters >= 4;
+}
+
 }  // namespace
 
 std::vector<std::string> WrapParagraph(std::string_view utf8, int width) {
@@ -117,7 +132,6 @@ std::vector<std::string> WrapParagraph(std::string_view utf8, int width) {
   };
   std::vector<int> reluctance(words.size(), kText);
   for (std::size_t k = 1; k < words.size(); ++k) {
-    if (words[k].depth != 0) continue;
     const bool equals = words[k].text == U"=" || words[k - 1].text == U"=";
     if (equals) {
       reluctance[k] = kEquals;
@@ -130,16 +144,24 @@ std::vector<std::string> WrapParagraph(std::string_view utf8, int width) {
       ++open;
       continue;
     }
+    // A formula in parentheses has signs and no words of text ("tasso", "reale").
     std::size_t close = open + 1;
-    bool formula = words[open].sign;
+    bool signs = words[open].sign;
+    bool text_words = TextWord(words[open].text);
     while (close < words.size() && words[close].depth > 0) {
-      formula = formula || words[close].sign;
+      signs = signs || words[close].sign;
+      text_words = text_words || TextWord(words[close].text);
       ++close;
     }
+    const bool formula = signs && !text_words;
     const bool after_formula = open > 0 && formula_word(words[open - 1].text);
-    const int inside = formula ? kInside : after_formula ? kEquals : kText;
-    for (std::size_t k = open + 1; k < close; ++k)
-      reluctance[k] = inside;
+    for (std::size_t k = open + 1; k < close; ++k) {
+      if (formula) {
+        reluctance[k] = kInside;
+      } else if (after_formula) {
+        reluctance[k] = std::max(reluctance[k], kEquals);
+      }
+    }
     if (!formula && after_formula) reluctance[open] = std::max(reluctance[open], kEquals);
     open = close;
   }

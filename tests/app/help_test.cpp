@@ -411,7 +411,7 @@ TEST(Help, TheSchedulePageTellsHowItsFirstRowIsFormedFromTheStateShown) {
   const console::Screen& help = walk.screens.back();
   const std::string text = help.Text();
   EXPECT_NE(text.find("k = 16"), std::string::npos) << text;
-  const std::string debt_label = "DRₖ₋₁ = ";
+  const std::string debt_label = "DR(k−1) = ";
   const auto at = text.find(debt_label);
   ASSERT_NE(at, std::string::npos) << text;
   const auto value_text = text.substr(at + debt_label.size(), text.find('\n', at) - at);

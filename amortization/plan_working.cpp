@@ -73,8 +73,7 @@ std::vector<std::string> ItalianRowWorking(const ItalianPlan& plan, std::int16_t
 
 shell::Working FrenchPlanWorking(const PlanParameters& parameters, const FrenchPlan& plan) {
   shell::Working working;
-  working.formula =
-      "RP = A / a, a = (1 − v^n) / i, v = 1 / (1 + i);  RA = A / ä, ä = a · (1 + i)";
+  working.formula = "RP = A / a, a = (1 − v^n) / i, v = 1 / (1 + i);  RA = A / ä, ä = a · (1 + i)";
   working.with_numbers = "RP = " + FullValue(plan.capital) + " / a, a = (1 − " +
                          FullValue(plan.discount) + "^" + Count(plan.payments) + ") / " +
                          FullValue(plan.rate) + ";  RA = " + FullValue(plan.capital) + " / ä";
@@ -104,7 +103,9 @@ shell::Working FrenchPlanWorking(const PlanParameters& parameters, const FrenchP
 
 shell::Working ItalianPlanWorking(const PlanParameters& parameters, const ItalianPlan& plan) {
   shell::Working working;
-  working.formula = "QK = A / n, la stessa in ogni riga;  QI = DR(k−1) · i, i = i% / 100";
+  working.formula =
+      "QK = A / n, la stessa in ogni riga;  QI = DR(k−1) · i, con DR(k−1) il debito residuo "
+      "prima della rata k, i = i% / 100";
   working.with_numbers = "QK = " + FullValue(plan.capital) + " / " + Count(plan.payments);
   PeriodicRateSteps(parameters, plan.rate_percent, working.steps);
   working.steps.push_back(

@@ -153,10 +153,9 @@ const shell::Problem& ProblemRI() {
                .limit = kMaxPaymentsPerYear,
                .meaning = "il numero delle rate in un anno"},
           },
-      .results =
-          {{"I%", "il tasso annuo effettivo della rendita",
-            "I% = ((1 + i)^k - 1) * 100, con i trovato per passi successivi: il primo i per "
-            "cui a <= A / RP, dove a = (1 - v^n) / i, v = 1 / (1 + i)"}},
+      .results = {{"I%", "il tasso annuo effettivo della rendita",
+                   "I% = ((1 + i)^k - 1) * 100, con i trovato per passi successivi: il primo i per "
+                   "cui a <= A / RP, dove a = (1 - v^n) / i, v = 1 / (1 + i)"}},
       .compute = &SolveAnnuityRate,
       .rows =
           {

@@ -35,8 +35,9 @@ shell::Outcome SolveInterestRate(const std::vector<Extended>& values) {
 
 // The working takes the root through ln and e^x: say once that it is the same.
 std::vector<std::string> RootRemarks(const shell::Case&) {
-  return {"La radice (M/C)^(1/n) si calcola come e^(ln(M/C)/n) = e^g: per questo il calcolo "
-          "passa per g e per i = e^g − 1."};
+  return {
+      "La radice (M/C)^(1/n) si calcola come e^(ln(M/C)/n) = e^g: per questo il calcolo "
+      "passa per g e per i = e^g − 1."};
 }
 
 // The rows follow one empty line written while the cursor still shows.

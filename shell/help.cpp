@@ -63,7 +63,7 @@ std::size_t HangingIndent(const std::u32string& text) {
 
 // A sign of a formula standing as a word of its own: the line does not break beside it.
 bool IsSign(const std::u32string& word) {
-  static const std::u32string kSigns[] = {U"+", U"−", U"-", U"·", U"*", U"/", U"=",
+  static const std::u32string kSigns[] = {U"+", U"−", U"-", U"·", U"*",  U"/", U"=",
                                           U"≤", U"≥", U"<", U">", U"<=", U">="};
   for (const auto& sign : kSigns) {
     if (word == sign) return true;

@@ -75,9 +75,9 @@ std::u32string WithoutBareParentheses(const std::u32string& text) {
       const std::size_t close = text.find(U')', at);
       const std::u32string inside =
           close == std::u32string::npos ? U"" : text.substr(at + 1, close - at - 1);
-      const bool number =
-          !inside.empty() && inside.find_first_not_of(U"0123456789.e+-−") == std::u32string::npos &&
-          inside.find(U' ') == std::u32string::npos;
+      const bool number = !inside.empty() &&
+                          inside.find_first_not_of(U"0123456789.e+-−") == std::u32string::npos &&
+                          inside.find(U' ') == std::u32string::npos;
       if (number) {
         out += inside;
         at = close;
@@ -200,10 +200,10 @@ std::vector<std::string> RoundedValues(const Problem& problem, const Case& worke
       const Extended typed = worked.values[k];
       const std::string shown = Trim(numeric::FormatReal(typed, field->width, field->decimals));
       if (std::strtold(shown.c_str(), nullptr) == typed) continue;
-      const std::string to = field->decimals == 0   ? "all'unità"
-                             : field->decimals == 1 ? "a un decimale"
-                                                    : "a " + std::to_string(field->decimals) +
-                                                          " decimali";
+      const std::string to = field->decimals == 0 ? "all'unità"
+                             : field->decimals == 1
+                                 ? "a un decimale"
+                                 : "a " + std::to_string(field->decimals) + " decimali";
       notes.push_back("Sullo schermo " + std::string(problem.values[k].symbol) + " = " + shown +
                       " è arrotondato " + to + ": i calcoli usano il valore scritto, " +
                       FullValue(typed) + ".");
@@ -246,9 +246,8 @@ Working ProblemWorking(const Problem& problem, const Case& worked) {
     const std::string expression = step.label.substr(0, step.label.find(", "));
     const std::u32string name = DefinedName(step.label);
     const auto equals = expression.find(" = ");
-    const std::string right = name.empty() || equals == std::string::npos
-                                  ? expression
-                                  : expression.substr(equals + 3);
+    const std::string right =
+        name.empty() || equals == std::string::npos ? expression : expression.substr(equals + 3);
     // A step that computes an earlier expression again (the power without its 6-byte rounding,
     // for comparison) starts from the same numbers, not from the earlier value, and later steps
     // keep using the value the result was computed from.

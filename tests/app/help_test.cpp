@@ -263,6 +263,31 @@ TEST(Help, ThePlansPagesAndActionsNameF2ForTheChartBesideTheirKeys) {
   }
 }
 
+TEST(Help, OnTheChartItTellsHowToReadItAndGivesBackTheChart) {
+  const char* const plan = " af100000\rx240\r0.5\r";
+  const Walk chart = Play(plan, {console::kF2});
+  const Walk help = Play(plan, {console::kF2, console::kF1, 'z'});
+  ASSERT_EQ(help.screens.size(), chart.screens.size() + 2);
+  const std::string text = help.screens[help.screens.size() - 2].Text();
+  EXPECT_NE(text.find("Aiuto: il grafico del piano"), std::string::npos) << text;
+  // Bars, colours, the debt's line and its scale, the grouping of this plan.
+  for (const char* says :
+       {"quota capitale QK (in verde", "quota interessi QI (in magenta",
+        "La linea bianca è il debito residuo", "A (il capitale) in cima", "raggruppa 4 periodi"}) {
+    EXPECT_NE(Collapsed(text).find(says), std::string::npos) << says;
+  }
+  EXPECT_TRUE(help.screens.back() == chart.screens.back());
+  EXPECT_EQ(help.bells, chart.bells);
+}
+
+TEST(Help, APlanOfOnePageOffersNoPreviousPage) {
+  const std::string only = Play(" af1000\rx10\r5\r", {console::kF1}).screens.back().Text();
+  EXPECT_EQ(only.find("\"-\""), std::string::npos) << only;
+  EXPECT_NE(only.find("il piano sta tutto in questa pagina"), std::string::npos) << only;
+  const std::string last = Play(" af1000\rx40\r5\r++", {console::kF1}).screens.back().Text();
+  EXPECT_NE(last.find("\"-\" torna indietro di una pagina"), std::string::npos) << last;
+}
+
 TEST(Help, ALongTextIsPagedWithTheKeysOfTheSchedulePages) {
   const auto pages = shell::HelpPages(shell::HelpText{
       "lunga",
@@ -308,6 +333,11 @@ TEST(Help, ParagraphsWrapWithinThePageAndKeepTheirIndent) {
       {"  i   = 0.05   e basta", 40, {"  i   = 0.05   e basta"}},
       {"  QK = RP · vⁿ⁻ᵏ⁺¹ = 12", 12, {"  QK = RP ·", "    vⁿ⁻ᵏ⁺¹ =", "    12"}},
       {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+      // A formula stays whole where it fits a line, and never breaks inside its parentheses.
+      {"il tasso I = (1 + j/m)^m − 1.", 20, {"il tasso", "I = (1 + j/m)^m − 1."}},
+      {"RA = RP / (1 + i) e poi", 14, {"RA =", "RP / (1 + i) e", "poi"}},
+      // Parentheses of text break like the text.
+      {"uno (due tre quattro)", 12, {"uno (due tre", "quattro)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -64,7 +64,7 @@ shell::HelpText ChartHelp(const PlanChart& chart) {
   p.push_back(
       "Ogni barra è una rata RP, divisa in quota capitale QK (in verde, in basso) e quota "
       "interessi QI (in magenta, sopra). La scala a sinistra dà gli importi della rata: ogni "
-      "tacca sta sul bordo fra due righe, da dove le barre si contano; le altezze sono esatte "
+      "tacca sta sul bordo fra due righe, da dove le barre si contano; le altezze sono arrotondate "
       "all'ottavo di riga.");
   p.push_back(chart.plan == Plan::French
                   ? "Nel piano francese la rata è costante: QK cresce e QI diminuisce, perché "

@@ -12,7 +12,7 @@ inline constexpr std::string_view kRateTooSmallReason =
 inline constexpr std::string_view kCountRateTooSmallReason =
     "Con un tasso così piccolo la regolazione della frazione non è attendibile. La parte da "
     "regolare, A − P, è una piccola differenza fra A e il valore attuale P delle N rate "
-    "intere; P dipende da vᴺ, arrotondato al reale di 6 byte (circa 12 cifre), e la divisione "
+    "intere; P dipende da v^N, arrotondato al reale di 6 byte (circa 12 cifre), e la divisione "
     "per i ingrandisce quell'arrotondamento. Il programma calcola Y e Z solo se l'errore "
     "possibile resta entro un milionesimo della rata. Serve un tasso più grande (da 0.05 % per "
     "periodo in su il calcolo è sempre possibile) o una rata più grande.";

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 
 #include "numeric/number_format.hpp"
+#include "numeric/powers_of_ten.hpp"
 
 namespace quorva::amortization {
 namespace {
@@ -50,12 +50,12 @@ std::string ScaleLabel(Extended value, int decimals) {
     std::string fixed = numeric::FormatReal(value, 0, decimals);
     if (static_cast<int>(fixed.size()) <= kScaleLabelWidth) return fixed;
   }
-  const int exponent = static_cast<int>(std::floor(std::log10(value)));
+  const int exponent = numeric::DecimalExponent(value);
   const std::string power = "e" + std::to_string(exponent);
   // As many decimals of the mantissa as fit, at most two.
   for (int mantissa_decimals = 2;; --mantissa_decimals) {
     std::string mantissa =
-        numeric::FormatReal(value / std::pow(10.0L, exponent), 0, mantissa_decimals);
+        numeric::FormatReal(value / numeric::PowerOfTen(exponent), 0, mantissa_decimals);
     if (mantissa.find('.') != std::string::npos) {
       while (mantissa.back() == '0')
         mantissa.pop_back();
@@ -73,7 +73,7 @@ std::string ScaleLabel(Extended value, int decimals) {
 // so that every mark lies on the edge between two rows, where the bars' eighths are counted
 // from. Of the steps that fit, the one that draws the highest bar tallest.
 void ChooseScale(Extended highest, PlanChart& chart) {
-  if (!(highest > 0.0L) || !std::isfinite(highest)) highest = 1.0L;
+  if (!(highest > 0.0L) || !numeric::IsFinite(highest)) highest = 1.0L;
   constexpr int kMarkRows = kChartRows - 1;  // the top row keeps the caption's row free above
   constexpr int kFewestIntervals = 3;
   constexpr int kMostIntervals = 8;  // two rows apart at least: labels do not touch
@@ -85,19 +85,19 @@ void ChooseScale(Extended highest, PlanChart& chart) {
     Extended height = 0.0L;  // of the highest bar, in rows
   };
   Choice best;
-  const int top_exponent = static_cast<int>(std::floor(std::log10(highest)));
+  const int top_exponent = numeric::DecimalExponent(highest);
   struct Round {
     Extended factor;
     int extra_decimals;
   };
   constexpr std::array<Round, 4> kRounds{{{1.0L, 0}, {2.0L, 0}, {2.5L, 1}, {5.0L, 0}}};
   for (int exponent = top_exponent - 2; exponent <= top_exponent; ++exponent) {
-    const Extended power = std::pow(10.0L, exponent);
+    const Extended power = numeric::PowerOfTen(exponent);
     for (const Round& round : kRounds) {
       const Extended step = round.factor * power;
       // Below the smallest normal numbers the powers of ten lose their digits.
-      if (!(step > 0.0L) || !std::isfinite(step)) continue;
-      const Extended count = std::ceil(highest / step);
+      if (!(step > 0.0L) || !numeric::IsFinite(step)) continue;
+      const Extended count = numeric::Ceil(highest / step);
       if (count < kFewestIntervals || count > kMostIntervals) continue;
       const int intervals = static_cast<int>(count);
       const int rows = kMarkRows / intervals;
@@ -192,7 +192,7 @@ int ChartEighths(Extended value, Extended top) {
   if (!(top > 0.0L) || !(value > 0.0L)) return 0;
   const Extended eighths = value / top * kChartEighths;
   if (!(eighths < kChartEighths)) return kChartEighths;
-  return static_cast<int>(std::lround(eighths));
+  return static_cast<int>(numeric::Round(eighths));
 }
 
 PlanChart BuildFrenchChart(const FrenchPlan& plan) {

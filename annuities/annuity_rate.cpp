@@ -1,6 +1,5 @@
 #include "annuities/annuity_rate.hpp"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +11,7 @@
 #include "console/console.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
+#include "numeric/powers_of_ten.hpp"
 
 namespace quorva::annuities {
 namespace {
@@ -61,8 +61,8 @@ std::optional<shell::Refusal> RefuseSearch(const std::vector<Extended>& values) 
 // A point of the search's grid with the decimals of its step: the sums of the steps carry
 // digits of rounding beyond them that mean nothing.
 Extended OnGrid(Extended value, int decimals) {
-  const Extended scale = std::pow(10.0L, decimals);
-  return std::round(value * scale) / scale;
+  const Extended scale = numeric::PowerOfTen(decimals);
+  return numeric::Round(value * scale) / scale;
 }
 
 std::string GridText(Extended value, int decimals) {
@@ -90,7 +90,7 @@ shell::Outcome SolveAnnuityRate(const std::vector<Extended>& values) {
     const int decimals = 2 * static_cast<int>(pass + 1);
     const bool last = pass + 1 == kRateSearchPasses;
     const Extended low = last ? search.previous : search.pass_ends[pass];
-    const Extended high = last ? search.rate : low + std::pow(10.0L, -decimals);
+    const Extended high = last ? search.rate : low + numeric::PowerOfTen(-decimals);
     solution.working.push_back({"con passo " + std::string(kSteps[pass]) + ": i fra " +
                                     GridText(low, decimals) + " e " + GridText(high, decimals),
                                 0.0L, false});

@@ -1,14 +1,14 @@
 #include "shell/help_problem.hpp"
 
-#include "numeric/number_format.hpp"
-
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "numeric/decimal.hpp"
+#include "numeric/number_format.hpp"
 
 namespace quorva::shell {
 namespace {
@@ -199,7 +199,8 @@ std::vector<std::string> RoundedValues(const Problem& problem, const Case& worke
       if (k >= worked.values.size() || k >= problem.values.size()) continue;
       const Extended typed = worked.values[k];
       const std::string shown = Trim(numeric::FormatReal(typed, field->width, field->decimals));
-      if (std::strtold(shown.c_str(), nullptr) == typed) continue;
+      const auto read_back = numeric::ParseDecimal(shown);
+      if (read_back && *read_back == typed) continue;
       const std::string to = field->decimals == 0 ? "all'unità"
                              : field->decimals == 1
                                  ? "a un decimale"

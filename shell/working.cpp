@@ -1,9 +1,10 @@
 #include "shell/working.hpp"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "numeric/general_format.hpp"
 
 namespace quorva::shell {
 namespace {
@@ -16,11 +17,10 @@ constexpr std::string_view kFormulaSeparator = ";  ";
 
 std::string FullValue(numeric::Extended value) {
   if (value == 0.0L) return "0";
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Lg", kSignificantDigits, value);
+  const std::string text = numeric::FormatGeneral(value, kSignificantDigits);
   // The minus sign of the text, not a hyphen (an exponent keeps its own, as typed: 2e-2).
-  if (buffer[0] == '-') return "−" + std::string(buffer + 1);
-  return buffer;
+  if (!text.empty() && text.front() == '-') return "−" + text.substr(1);
+  return text;
 }
 
 std::vector<std::string> WorkingParagraphs(const Working& working) {

@@ -26,7 +26,7 @@ std::vector<shell::MenuEntry> AmortizationMenuEntries(PlanWorkingValues& values)
         'F',
         kKey,
         {{"  per i piani di ammortamento \"Francesi\"", kText}},
-        "Piano francese a rata costante RP = A/aₙ (rendita posticipata, e la rata "
+        "Piano francese a rata costante RP = A/a (rendita posticipata, e la rata "
         "anticipata RA): la quota capitale cresce, la quota interessi diminuisce."},
        [&values](shell::Session& session) {
          FrenchPlanScreen(session, values.parameters, values.french);

@@ -37,7 +37,7 @@ std::vector<shell::MenuEntry> AnnuityMenuEntries(shell::ProblemCases& cases) {
            'A',
            kKey,
            {{"  per la ricerca del valore Attuale della rendita", kText}},
-           "Valore attuale A = RP·aₙ, con aₙ = (1 − vⁿ)/i e v = 1/(1 + i), di n rate "
+           "Valore attuale A = RP·a, con a = (1 − vⁿ)/i e v = 1/(1 + i), di n rate "
            "posticipate RP."},
           ProblemRA(), cases),
       shell::ProblemEntry(
@@ -47,7 +47,7 @@ std::vector<shell::MenuEntry> AnnuityMenuEntries(shell::ProblemCases& cases) {
            kKey,
            {{"  per la ricerca della Rata", kText}},
            "Rata costante che ammortizza il valore attuale A in n periodi: posticipata "
-           "RP = A/aₙ e anticipata RA = RP/(1 + i)."},
+           "RP = A/a e anticipata RA = RP/(1 + i)."},
           ProblemRR(), cases),
       shell::ProblemEntry(
           {16,

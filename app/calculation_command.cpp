@@ -22,16 +22,16 @@ constexpr const char* kHelpBeforeOptions =
     "\n"
     "Esegue un calcolo del programma senza lo schermo (quorva calc è lo stesso\n"
     "comando), con le cifre e i controlli dei dati dello schermo. CODICE è la\n"
-    "sigla che apre il prospetto nel faldone, in maiuscole o minuscole; i valori\n"
+    "sigla che apre il rapporto nel Faldone, in maiuscole o minuscole; i valori\n"
     "seguono nell'ordine in cui lo schermo li chiede, col punto come separatore\n"
     "decimale. Con \"-\" legge dallo standard input un calcolo per riga, scritto\n"
     "allo stesso modo (per esempio: SM 1000 5 10).\n"
     "\n"
-    "Senza opzioni scrive il prospetto (per un piano, il listato) come lo riceve\n"
+    "Senza opzioni scrive il rapporto (per un piano, il listato) come lo riceve\n"
     "la stampante.\n";
 
 constexpr const char* kHelpAfterOptions =
-    "  --faldone  aggiunge il prospetto a uscita.txt (il listato a listato.txt)\n"
+    "  --faldone  aggiunge il rapporto a uscita.txt (il listato a listato.txt)\n"
     "             nella cartella corrente, come il tasto F; da solo non scrive\n"
     "             altro\n"
     "\n"

@@ -35,8 +35,8 @@ TEST(WorkingText, AResultsWorkingShowsEveryValueWithItsEighteenDigits) {
       "",
       "   i = i% / 100 = 5 / 100 = 0.05",
       "   1 + i = 1 + 0.05 = 1.05",
-      "   (1 + i)^n (reale di 6 byte) = (1.05)^10 = 1.62889462676685071",
-      "   (1 + i)^n senza l'arrotondamento a 6 byte = (1.05)^10 = 1.62889462677744141",
+      "   (1 + i)^n (reale di 6 byte) = 1.05^10 = 1.62889462676685071",
+      "   (1 + i)^n (senza arrotondamento) = 1.05^10 = 1.62889462677744141",
       "   M = 1000 · 1.62889462676685071 = 1628.89462676685071",
   };
   // Rows 3 to 10 of the page; the result as the screen prints it further down.

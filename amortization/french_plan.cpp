@@ -149,7 +149,7 @@ std::string FormatFrenchRow(std::int16_t k, const PlanRow& row) {
          "    " + FormatScheduleAmount(row.debt) + "   " + FormatInt(k, 3);
 }
 
-void ListingLinesAF(const FrenchPlan& plan, shell::LineSink& out) {
+void ListingLinesAF(const FrenchPlan& plan, output::LineSink& out) {
   out.Line(AdvancePaymentLine("    ", plan));
   out.Line(PaymentLine("    ", plan));
   out.Line("");
@@ -166,8 +166,8 @@ void ListingLinesAF(const FrenchPlan& plan, shell::LineSink& out) {
   }
 }
 
-void WriteListingAF(shell::OutputFiles& files, const FrenchPlan& plan) {
-  files.WriteListing("AF", [&plan](shell::LineSink& out) { ListingLinesAF(plan, out); });
+void WriteListingAF(output::OutputFiles& files, const FrenchPlan& plan) {
+  files.WriteListing("AF", [&plan](output::LineSink& out) { ListingLinesAF(plan, out); });
 }
 
 void FrenchPlanScreen(shell::Session& session, PlanParameters& parameters, FrenchPlan& plan) {
@@ -206,7 +206,7 @@ FrenchPlan PlanOfCase(const shell::Case& worked) {
   return ComputeFrenchPlan(v[0], static_cast<std::int16_t>(v[1]), v[2]).value();
 }
 
-void ListingOfCase(const shell::Case& worked, shell::LineSink& out) {
+void ListingOfCase(const shell::Case& worked, output::LineSink& out) {
   ListingLinesAF(PlanOfCase(worked), out);
 }
 

@@ -104,7 +104,7 @@ std::string FormatItalianRow(std::int16_t k, const PlanRow& row) {
          FormatScheduleAmount(row.debt) + "   " + FormatInt(k, 3);
 }
 
-void ListingLinesAI(const ItalianPlan& plan, shell::LineSink& out) {
+void ListingLinesAI(const ItalianPlan& plan, output::LineSink& out) {
   out.Line("    Principale = " + FormatPlanCapital(plan.capital));
   out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
   out.Line("    Interesse  =        " + FormatPlanRate(plan.rate_percent) +
@@ -118,8 +118,8 @@ void ListingLinesAI(const ItalianPlan& plan, shell::LineSink& out) {
   }
 }
 
-void WriteListingAI(shell::OutputFiles& files, const ItalianPlan& plan) {
-  files.WriteListing("AI", [&plan](shell::LineSink& out) { ListingLinesAI(plan, out); });
+void WriteListingAI(output::OutputFiles& files, const ItalianPlan& plan) {
+  files.WriteListing("AI", [&plan](output::LineSink& out) { ListingLinesAI(plan, out); });
 }
 
 void ItalianPlanScreen(shell::Session& session, PlanParameters& parameters, ItalianPlan& plan) {
@@ -150,7 +150,7 @@ shell::Outcome SolveItalianPlan(const std::vector<Extended>& values) {
   return shell::Solution{{first.principal, first.payment}, {{"i = i% / 100", plan.rate}}};
 }
 
-void ListingOfCase(const shell::Case& worked, shell::LineSink& out) {
+void ListingOfCase(const shell::Case& worked, output::LineSink& out) {
   ListingLinesAI(PlanOf(worked.values), out);
 }
 

@@ -31,15 +31,14 @@ std::vector<shell::MenuEntry> AnnuityMenuEntries(shell::ProblemCases& cases) {
            "Numero di rate n con cui la rata posticipata RP ammortizza il valore attuale A "
            "al tasso periodico i, e il modo di regolare la parte frazionaria di n."},
           ProblemRN(), cases),
-      shell::ProblemEntry(
-          {12,
-           kIndent,
-           'A',
-           kKey,
-           {{"  per la ricerca del valore Attuale della rendita", kText}},
-           "Valore attuale A = RP·a, con a = (1 − vⁿ)/i e v = 1/(1 + i), di n rate "
-           "posticipate RP."},
-          ProblemRA(), cases),
+      shell::ProblemEntry({12,
+                           kIndent,
+                           'A',
+                           kKey,
+                           {{"  per la ricerca del valore Attuale della rendita", kText}},
+                           "Valore attuale A = RP·a, con a = (1 − vⁿ)/i e v = 1/(1 + i), di n rate "
+                           "posticipate RP."},
+                          ProblemRA(), cases),
       shell::ProblemEntry(
           {14,
            kIndent,

@@ -103,7 +103,7 @@ Calculation ResultCalculation(const shell::Problem& problem,
         {std::string(problem.results[k].symbol), worked.solution.results[k],
          Shown(problem, worked, shell::Field::Source::kResult, static_cast<int>(k), "")});
   }
-  calculation.write_file = [&problem, worked = std::move(worked)](shell::OutputFiles& files) {
+  calculation.write_file = [&problem, worked = std::move(worked)](output::OutputFiles& files) {
     files.WriteReport(shell::ReportOf(problem, worked));
   };
   return calculation;
@@ -200,8 +200,8 @@ CalculationOutcome CalculatePlan(const amortization::PlanProblem& plan,
     calculation.results.push_back(
         {std::string(problem.results[k].symbol), x, Trimmed(plan.result_shown(x))});
   }
-  calculation.write_file = [&problem, worked](shell::OutputFiles& files) {
-    files.WriteListing(problem.code, [&](shell::LineSink& out) { problem.listing(worked, out); });
+  calculation.write_file = [&problem, worked](output::OutputFiles& files) {
+    files.WriteListing(problem.code, [&](output::LineSink& out) { problem.listing(worked, out); });
   };
   calculation.rows = [&plan, worked](const std::function<void(const ShownRow&)>& each) {
     plan.rows(worked, [&each](std::int16_t k, const amortization::PlanRow& row) {

@@ -10,7 +10,7 @@
 #include "app/calculation_help.hpp"
 #include "app/calculation_output.hpp"
 #include "app/word_excerpt.hpp"
-#include "shell/output_files.hpp"
+#include "output/output_files.hpp"
 
 namespace quorva::app {
 namespace {
@@ -177,7 +177,7 @@ std::string OptionsHint(const std::vector<std::string_view>& values) {
 // Why standard input or output failed, in words; a closed one is named as such.
 std::string StreamFailureReason(int errno_value, std::string_view stream) {
   if (errno_value == EBADF) return "lo " + std::string(stream) + " è chiuso";
-  return shell::WriteFailureReason(errno_value);
+  return output::WriteFailureReason(errno_value);
 }
 
 // The blanks of a typed line (every character up to code 32) separate its words.
@@ -196,7 +196,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 // Keeps the text a print would hand to the spooler.
-class CapturedPrint : public shell::Printer {
+class CapturedPrint : public output::Printer {
  public:
   std::optional<std::string> Print(std::string_view utf8_text) override {
     text_ = utf8_text;
@@ -213,7 +213,7 @@ class Command {
   Command(const Options& options, CommandStreams& streams)
       : options_(options),
         streams_(streams),
-        files_(shell::OutputFiles::InMemory(streams.binder_directory, printer_)),
+        files_(output::OutputFiles::InMemory(streams.binder_directory, printer_)),
         output_(options.format.value_or(OutputFormat::kReport), options.batch,
                 [this](const Calculation& calculation) { return PrintedText(calculation); }),
         // The binder alone asks for nothing on standard output.
@@ -303,7 +303,7 @@ class Command {
       std::optional<std::string> failure;
       try {
         failure = calculation.is_plan() ? files_.SaveListing() : files_.SaveReport();
-      } catch (const shell::BinderNotRegular& refused) {
+      } catch (const output::BinderNotRegular& refused) {
         // The screen ends here with runtime error 5; a command says why and gives its code.
         failure = refused.message;
       }
@@ -344,7 +344,7 @@ class Command {
   const Options& options_;
   CommandStreams& streams_;
   CapturedPrint printer_;
-  shell::OutputFiles files_;
+  output::OutputFiles files_;
   CalculationOutput output_;
   bool writes_output_;
   bool output_failed_ = false;

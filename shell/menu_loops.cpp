@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/help.hpp"
+#include "help/help.hpp"
 #include "shell/menus.hpp"
 
 namespace quorva::shell {
@@ -11,7 +11,7 @@ namespace {
 // Draws the menu and reads one key, in upper case; the help keys show the menu's help.
 console::Key MenuKey(Session& session, const Menu& menu) {
   DrawMenu(session.console, menu);
-  const HelpScope help(session.console, [&menu] { return MenuHelp(menu); });
+  const help::HelpScope help(session.console, [&menu] { return MenuHelp(menu); });
   return console::UpperAscii(session.console.ReadKey());
 }
 

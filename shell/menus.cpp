@@ -141,8 +141,8 @@ bool IsChoice(const Menu& menu, console::Key key) {
   return false;
 }
 
-HelpText MenuHelp(const Menu& menu) {
-  HelpText help{"Aiuto: " + std::string(menu.name), {}};
+help::HelpText MenuHelp(const Menu& menu) {
+  help::HelpText help{"Aiuto: " + std::string(menu.name), {}};
   help.paragraphs.push_back("Si preme la lettera colorata, maiuscola o minuscola, senza <Invio>.");
   help.paragraphs.emplace_back();
   for (const auto& line : menu.lines) {

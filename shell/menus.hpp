@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "shell/help.hpp"
+#include "help/help.hpp"
 
 namespace quorva::shell {
 
@@ -47,6 +47,6 @@ void DrawMenu(console::Console& console, const Menu& menu);
 // Whether the (upper-case) key is one of the menu's choices, its exit included.
 bool IsChoice(const Menu& menu, console::Key key);
 // One paragraph per choice, in the menu's order.
-HelpText MenuHelp(const Menu& menu);
+help::HelpText MenuHelp(const Menu& menu);
 
 }  // namespace quorva::shell

@@ -98,8 +98,8 @@ std::string_view ReasonFor(const Problem& problem, std::string_view message) {
   return {};
 }
 
-Report ReportOf(const Problem& problem, const Case& worked) {
-  Report report{std::string(problem.code), {}};
+output::Report ReportOf(const Problem& problem, const Case& worked) {
+  output::Report report{std::string(problem.code), {}};
   for (const Line& line : problem.report)
     report.lines.push_back(LineText(line, worked));
   return report;

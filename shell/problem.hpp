@@ -41,9 +41,9 @@
 #include <vector>
 
 #include "numeric/real6.hpp"
+#include "output/report.hpp"
 #include "shell/action_lines.hpp"
 #include "shell/messages.hpp"
-#include "shell/report.hpp"
 
 namespace quorva::console {
 class Console;
@@ -212,7 +212,7 @@ struct Problem {
   ActionLines actions = {};
   ScreenHooks hooks = {};
   // The plans only: the listing's lines (without its frame) for the values of a case.
-  void (*listing)(const Case& worked, LineSink& out) = nullptr;
+  void (*listing)(const Case& worked, output::LineSink& out) = nullptr;
   // Why each of the problem's own refusals is made, for the help of its message box.
   std::vector<RefusalReason> reasons = {};
   // For the working, what a student should know about a result that surprises (a negative
@@ -259,6 +259,6 @@ Dialogue AcceptValues(const Problem& problem, const TypedText& typed,
 // One row or report line as text.
 std::string LineText(const Line& line, const Case& worked);
 // The report of a solved case.
-Report ReportOf(const Problem& problem, const Case& worked);
+output::Report ReportOf(const Problem& problem, const Case& worked);
 
 }  // namespace quorva::shell

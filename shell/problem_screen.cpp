@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "shell/entry.hpp"
-#include "shell/help_problem.hpp"
+#include "shell/problem_help.hpp"
 #include "shell/result_actions.hpp"
 #include "shell/screen_text.hpp"
 
@@ -25,7 +25,8 @@ void WritePrompt(console::Console& console, const Value& value, const std::strin
 }
 
 std::string EnterText(console::Console& console, const Value& value) {
-  return EnterWord(console, value.reader == Reader::kReal ? EntryKind::Real : EntryKind::Count,
+  return EnterWord(console,
+                   value.reader == Reader::kReal ? help::EntryKind::Real : help::EntryKind::Count,
                    PromptInfoOf(value));
 }
 

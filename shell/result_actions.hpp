@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "help/help.hpp"
+#include "help/help_actions.hpp"
+#include "output/report.hpp"
 #include "shell/action_lines.hpp"
-#include "shell/help.hpp"
-#include "shell/help_actions.hpp"
-#include "shell/report.hpp"
 #include "shell/session.hpp"
 
 namespace quorva::shell {
@@ -22,7 +22,7 @@ struct OutputTarget {
   std::function<std::optional<std::string>()> save;
 };
 
-OutputTarget ReportTarget(Session& session, std::function<Report()> writer);
+OutputTarget ReportTarget(Session& session, std::function<output::Report()> writer);
 
 // The four action lines (F, S, M, any other key), then the cursor parked at column 80, row 25.
 void WriteActionLines(console::Console& console, const ActionLines& lines);
@@ -30,11 +30,12 @@ void WriteActionLines(console::Console& console, const ActionLines& lines);
 // Repeat. The help keys show `help`; a key that `own_key` answers itself (it returns true) leaves
 // the loop waiting.
 ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target,
-                           std::function<HelpText()> help,
+                           std::function<help::HelpText()> help,
                            const std::function<bool(console::Key)>& own_key = {});
 // Both of the above with the report of a screen; the help shows the working of the result.
 ActionChoice ResultActions(Session& session, const ActionLines& lines,
-                           std::function<Report()> writer, WorkingSource working = {});
+                           std::function<output::Report()> writer,
+                           help::WorkingSource working = {});
 
 // Shows a failed print or save in one line on row 25 (without scrolling) and, at the next key,
 // puts back what the row held.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "numeric/number_format.hpp"
-#include "shell/report.hpp"
+#include "output/report.hpp"
 #include "tests/support/problem_results.hpp"
 
 namespace quorva::app {
@@ -49,7 +49,7 @@ TEST(Problems, SolveWithoutAScreen) {
   // i, 1 + i, the power through Real6 and the same power without that rounding.
   EXPECT_EQ(worked.solution.working.size(), 4u);
   EXPECT_EQ(shell::LineText(sm.rows[3], worked), "                C =       1000");
-  const shell::Report report = shell::ReportOf(sm, worked);
+  const output::Report report = shell::ReportOf(sm, worked);
   EXPECT_EQ(report.code, "SM");
   EXPECT_EQ(report.lines[2], "       n =         10");
 
@@ -92,7 +92,7 @@ TEST(Problems, SolveWithoutAScreen) {
             "   Inserire la rata periodica posticipata ( > 100.0000):  ");
 }
 
-class Lines : public shell::LineSink {
+class Lines : public output::LineSink {
  public:
   void Line(std::string_view utf8) override { lines.emplace_back(utf8); }
   std::vector<std::string> lines;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "compound/compound_problems.hpp"
-#include "shell/cp437.hpp"
+#include "output/cp437.hpp"
 #include "shell/number_reader.hpp"
 #include "shell/problem_screen.hpp"
 #include "tests/problems/screen_table.hpp"
@@ -38,7 +38,7 @@ const TypedLines& ReportTyped(const ScreenCase& c) {
 }
 
 std::string ReportBytes(const ScreenCase& c) {
-  return shell::EncodeCp437(CrLfLines(c.report));
+  return output::EncodeCp437(CrLfLines(c.report));
 }
 
 std::string ReportPrinted(const ScreenCase& c) {

@@ -26,7 +26,9 @@
 // The plans (AF, AI) have a description too, for the values (A, n and the periodic effective
 // i%), the compute and the listing: `listing(case, sink)` gives the listing's lines, which
 // OutputFiles::WriteListing frames with its banner. Their screen keeps its own dialogue
-// (amortization/plan_parameters.cpp), so there `rows`, `report` and `actions` are empty.
+// (amortization/plan_parameters.cpp), so there `rows`, `report` and `actions` are empty; what
+// runs a plan without its screen finds it, its rows and its chart through
+// amortization/plan_problem.hpp.
 //
 // A value is an Extended in prompt order; a count is held as its whole value (cast it to
 // std::int16_t after the checks). The descriptions are static objects, one function each,

@@ -198,6 +198,10 @@ std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
   if (auto failure = ReadTemporary(from, bytes)) {
     return "Salvataggio su " + name + " non riuscito: " + *failure;
   }
+  const std::string failed = "Salvataggio su " + name + " non riuscito: ";
+  if (store_ != nullptr) {
+    if (auto failure = store_->Load()) return failed + *failure;
+  }
   // A binder may be a link on purpose: it is followed.
   const int fd = ::open(binder.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kBinderMode);
   if (fd < 0) return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);
@@ -211,6 +215,15 @@ std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
     }
     ::close(fd);
     return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(failure);
+  }
+  if (store_ != nullptr) {
+    if (auto failure = store_->Keep()) {
+      if (sized) {
+        [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
+      }
+      ::close(fd);
+      return failed + *failure;
+    }
   }
   if (::close(fd) != 0)
     return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);

@@ -201,11 +201,12 @@
     return rows;
   }
 
+  // The rows as text, blanks at their ends left out (as quorva-replay prints them).
   function screenText() {
     const buffer = terminal.buffer.active;
     const rows = [];
     for (let y = 0; y < kRows; ++y)
-      rows.push(buffer.getLine(buffer.viewportY + y).translateToString(true));
+      rows.push(buffer.getLine(buffer.viewportY + y).translateToString(true).replace(/ +$/, ''));
     return rows.join('\n');
   }
 
@@ -228,4 +229,5 @@
     window.quorva.shownAt = performance.now();
   });
   screenBox.addEventListener('click', function () { terminal.focus(); });
+  window.addEventListener('afterprint', function () { terminal.focus(); });
 })();

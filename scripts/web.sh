@@ -38,7 +38,9 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   echo "Configuring the web build in $build/ (once)"
   emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVA_WERROR=ON >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)" |
+jobs=$(nproc)
+[ "$jobs" -le 8 ] || jobs=8
+cmake --build "$build" -j "$jobs" |
   { grep -vE '^\[ *[0-9]+%\] Built target |^Consolidate compiler generated dependencies' || true; }
 
 # The page: its own files, the program, the terminal component and the font, all in one folder.

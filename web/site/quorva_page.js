@@ -91,6 +91,10 @@
       });
     },
     nextInput() {
+      if (timings.firstWait === undefined) {
+        timings.firstWait = performance.now();
+        requestAnimationFrame(function () { timings.firstPaint = performance.now(); });
+      }
       if (inputs.length > 0) return Promise.resolve(inputs.shift());
       waiting = true;
       return new Promise(function (resolve) { inputWaiter = resolve; });

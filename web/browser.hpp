@@ -10,7 +10,7 @@
 
 namespace quorva::web {
 
-// The folder of the binders in the browser's storage (IndexedDB), mounted by the page.
+// The folder of the binders, copied from and to the browser's storage by the page.
 inline constexpr const char* kBinderFolder = "/faldoni";
 
 // The page's terminal component (quorva_page.js): bytes shown, the bytes of the keys back.

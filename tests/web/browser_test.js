@@ -155,14 +155,21 @@ async function main() {
   const { server, url } = await startServer();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quorva-chromium-'));
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'quorva-downloads-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--user-data-dir=' + profile,
-                // Nothing but this machine can be reached, even by mistake.
-                '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
-                                           userDataDir: profile });
+  // The same profile each time: a second launch is the browser restarted.
+  const launch = async () => {
+    const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                  '--disable-background-networking', '--disable-component-update',
+                  '--disable-sync', '--user-data-dir=' + profile,
+                  // Nothing but this machine can be reached, even by mistake.
+                  '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1'];
+    if (process.getuid?.() === 0) args.push('--no-sandbox');
+    const launched = await puppeteer.launch({ executablePath: chromium, headless: true, args,
+                                              userDataDir: profile });
+    const session = await launched.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    return launched;
+  };
+  let browser = await launch();
   const origin = new URL(url).origin;
   const foreign = [];
   const watch = (page) => {
@@ -178,11 +185,17 @@ async function main() {
   const open = async (context, viewport) => {
     const page = await context.newPage();
     watch(page);
-    // The print dialog cannot be seen headless: what it is given to print is recorded.
+    // The print dialog cannot be seen headless: what it is given to print is recorded. A full
+    // storage is made on request: every write to IndexedDB is refused as over the quota.
     await page.evaluateOnNewDocument(() => {
       window.__printed = [];
       window.print = () => {
         window.__printed.push(document.getElementById('print-area').textContent);
+      };
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...values) {
+        if (window.__storageFull) throw new DOMException('over the quota', 'QuotaExceededError');
+        return put.apply(this, values);
       };
     });
     await page.setViewport(viewport || { width: 1280, height: 800 });
@@ -206,20 +219,17 @@ async function main() {
     }
 
     // F: the binders, downloaded, equal the terminal program's byte for byte, also after a
-    // reload of the page.
+    // reload of the page and after the browser was closed and started again.
     const saves = 'xsm1000<Enter>5<Enter>10<Enter>f' + 'msrs1000<Enter>1<Enter>10<Enter>f' +
                   'mmaf10000<Enter>e24<Enter>1<Enter>+<Enter>f';
     const expected = replayKeys(saves);
-    const context = await browser.createBrowserContext({
-      downloadBehavior: { policy: 'allow', downloadPath: downloads },
-    });
-    let page = await open(context);
+    let page = await open(browser.defaultBrowserContext());
     await typeKeys(page, parseKeys(saves));
     const download = async (name) => {
       const file = path.join(downloads, name);
       fs.rmSync(file, { force: true });
       await page.click('button[data-download="' + name + '"]');
-      const until = Date.now() + kWait;
+      const until = Date.now() + 2000;
       while (!fs.existsSync(file) && Date.now() < until) await new Promise((r) => setTimeout(r, 20));
       await new Promise((r) => setTimeout(r, 100));
       return fs.existsSync(file) ? fs.readFileSync(file) : Buffer.alloc(0);
@@ -234,10 +244,29 @@ async function main() {
           expected.listing.length);
     await page.reload();
     await settle(page);
-    check('F: uscita.txt still there after a reload',
-          sameBytes(await download('uscita.txt'), expected.report));
-    check('F: listato.txt still there after a reload',
+    check('F: both binders still there after a reload',
+          sameBytes(await download('uscita.txt'), expected.report) &&
           sameBytes(await download('listato.txt'), expected.listing));
+    await browser.close();
+    browser = await launch();
+    page = await open(browser.defaultBrowserContext());
+    check('F: both binders still there after the browser was started again',
+          sameBytes(await download('uscita.txt'), expected.report) &&
+          sameBytes(await download('listato.txt'), expected.listing));
+
+    // A full storage: the program's own message on row 25, and the binder as it was saved.
+    await page.evaluate(() => { window.__storageFull = true; });
+    await typeKeys(page, parseKeys('xsm1000<Enter>5<Enter>10<Enter>f'));
+    const bottom = (await page.evaluate(() => window.quorva.screen())).split('\n')[24];
+    const shownScreen = await page.evaluate(() => window.quorva.screen());
+    check('storage full: row 25 says so', bottom.includes(
+              'Salvataggio su uscita.txt non riuscito: memoria del browser piena'), shownScreen);
+    await page.evaluate(() => { window.__storageFull = false; });
+    await page.reload();
+    await settle(page);
+    check('storage full: the binder holds what was saved before, no more, no less',
+          sameBytes(await download('uscita.txt'), expected.report));
+
     // Emptying asks first: refused, the binder stays; accepted, it is gone after a reload too.
     let answer = false;
     page.on('dialog', (dialog) => (answer ? dialog.accept() : dialog.dismiss()));
@@ -245,14 +274,14 @@ async function main() {
     check('empty refused: the binder stays', sameBytes(await download('uscita.txt'), expected.report));
     answer = true;
     await page.click('button[data-empty="uscita.txt"]');
-    await page.waitForFunction(() => document.getElementById('notice').textContent.length > 0,
+    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('svuotato'),
                                { timeout: kWait });
     await page.reload();
     await settle(page);
     check('empty accepted: uscita.txt is empty after a reload, listato.txt kept',
           (await page.evaluate(() => window.Module.quorvaFiles.read('uscita.txt').length)) === 0 &&
           sameBytes(await download('listato.txt'), expected.listing));
-    await context.close();
+    await page.close();
 
     // S: the print dialog gets the report as lp would, and the screen stays as it was.
     const printKeys = 'xsm1000<Enter>5<Enter>10<Enter>s';

@@ -93,6 +93,10 @@
     nextInput() {
       if (timings.firstWait === undefined) {
         timings.firstWait = performance.now();
+        if (window.Module.quorvaStorageFailure) {
+          say('Archivio del browser non disponibile: uscita.txt e listato.txt non si potranno ' +
+              'conservare.');
+        }
         requestAnimationFrame(function () { timings.firstPaint = performance.now(); });
       }
       if (inputs.length > 0) return Promise.resolve(inputs.shift());
@@ -143,6 +147,7 @@
       const bytes = window.Module.quorvaFiles.read(name);
       if (bytes.length === 0) {
         say(name + ' è vuoto: non c\'è niente da scaricare.');
+        terminal.focus();
         return;
       }
       // The exact bytes of the binder: code page 437 with CR LF, as the terminal program writes.
@@ -155,6 +160,7 @@
       link.remove();
       setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
       say('');
+      terminal.focus();
     });
   }
 

@@ -45,7 +45,7 @@ cmake --build "$build" -j "$jobs" |
 
 # The page: its own files, the program, the terminal component and the font, all in one folder.
 site="$build/site"
-cp web/site/index.html web/site/quorva.css web/site/quorva_page.js "$site/"
+cp web/site/index.html web/site/quorva.css web/site/quorva_page.js web/site/sw.js "$site/"
 mkdir -p "$site/xterm" "$site/fonts"
 cp "$npm_dir/node_modules/@xterm/xterm/lib/xterm.js" "$npm_dir/node_modules/@xterm/xterm/css/xterm.css" \
   "$npm_dir/node_modules/@xterm/xterm/LICENSE" "$site/xterm/"

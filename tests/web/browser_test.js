@@ -335,6 +335,23 @@ async function main() {
           helpShown.join('\n'));
     await printedContext.close();
 
+    // Offline once loaded: the page opens again from the service worker's cache, and the
+    // terminal component's screen-reader mode is on.
+    const offlineContext = await browser.createBrowserContext();
+    page = await open(offlineContext);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                               { timeout: kWait });
+    await page.setOfflineMode(true);
+    await page.reload();
+    await settle(page);
+    const offline = await compareScreens(page, replayKeys(''));
+    check('offline: the page opens again without a network', offline.length === 0,
+          offline.join('\n'));
+    check('screen reader: the terminal component offers its rows to assistive technology',
+          await page.evaluate(() => document.querySelectorAll(
+              '#screen .xterm-accessibility-tree > div').length >= 25));
+    await offlineContext.close();
+
     // The picture fits the window without scroll bars, desktop and phone.
     for (const viewport of [{ width: 1280, height: 800 },
                             { width: 390, height: 844, isMobile: true, hasTouch: true }]) {

@@ -238,6 +238,11 @@
     window.addEventListener('resize', fit);
     window.quorva.shownAt = performance.now();
   });
+  // Offline once loaded: the service worker keeps the page's files (where the browser allows
+  // one: a page from https or from this machine).
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  }
   screenBox.addEventListener('click', function () { terminal.focus(); });
   window.addEventListener('afterprint', function () { terminal.focus(); });
 })();

@@ -218,6 +218,27 @@ async function main() {
       await context.close();
     }
 
+    // Seeded random sessions over every screen (no X, so the program never ends): the page and
+    // quorva-replay must end on the same screen.
+    const alphabet = [...'smncaepirfdo+-0123456789.', '<Enter>', '<Enter>', '<Esc>', '<BS>',
+                      '<F1>', '<F2>', '<F3>', '<Up>', '<Down>', '<Key>'];
+    for (const seed of [1, 2, 3]) {
+      let state = seed;
+      const random = () => {
+        state = (state * 1103515245 + 12345) % 2147483648;
+        return state / 2147483648;
+      };
+      let keys = 'a';
+      for (let i = 0; i < 250; ++i) keys += alphabet[Math.floor(random() * alphabet.length)];
+      const context = await browser.createBrowserContext();
+      const page = await open(context);
+      await typeKeys(page, parseKeys(keys));
+      const problems = await compareScreens(page, replayKeys(keys));
+      check('random session, seed ' + seed, problems.length === 0,
+            'keys: ' + keys + '\n' + problems.join('\n'));
+      await context.close();
+    }
+
     // F: the binders, downloaded, equal the terminal program's byte for byte, also after a
     // reload of the page and after the browser was closed and started again.
     const saves = 'xsm1000<Enter>5<Enter>10<Enter>f' + 'msrs1000<Enter>1<Enter>10<Enter>f' +

@@ -45,7 +45,7 @@ async function main() {
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--user-data-dir=' + profile];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: which('chromium'), headless: true, args,
+  const browser = await puppeteer.launch({ executablePath: which('chromium'), headless: true, args, dumpio: !!process.env.DUMPIO,
                                            userDataDir: profile });
   try {
     const loaded = new Set();
@@ -58,6 +58,8 @@ async function main() {
       await page.goto(url);
       await page.waitForFunction(() => window.quorva && window.quorva.timings.firstPaint);
       loads.push(await page.evaluate(() => window.quorva.timings.firstPaint));
+      // The service worker done with its copies before its context goes.
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       await context.close();
     }
     console.log('Quorva web page, ' + kLoads + ' loads from ' + url);

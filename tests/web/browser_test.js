@@ -201,6 +201,10 @@ async function main() {
     await page.setViewport(viewport || { width: 1280, height: 800 });
     await page.goto(url);
     await settle(page);
+    // The service worker done with its copies: a context closed while it still works on them
+    // can leave the browser's protocol session behind.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                               { timeout: kWait });
     return page;
   };
 

@@ -2,7 +2,8 @@
 // node web_bench.js SITE_FOLDER [NODE_MODULES]
 //  - load: from the start of the navigation to the splash painted (the program's first wait),
 //  - size: each file the page loads, gzipped, and their sum,
-//  - key to paint: from a key event to the frame painted after the program's bytes were shown.
+//  - key to paint: from a key event to the program's bytes taken in by the terminal component,
+//    and to the frame painted after them.
 // Each figure is printed with its ratio to the aim (splash 1 s, 1.5 MB gzipped, one frame).
 'use strict';
 const { spawn } = require('child_process');
@@ -95,6 +96,10 @@ async function main() {
       await settle();
       await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
     }
+    // The program's own part: from the key event to its bytes taken in by the terminal.
+    const shown = await page.evaluate(() => window.quorva.timings.keyToShown);
+    line('key to bytes shown, median', quantile(shown, 0.5), 'ms', 16.7);
+    line('key to bytes shown, slowest', Math.max(...shown), 'ms', 16.7);
     const times = await page.evaluate(() => window.quorva.timings.keyToPaint);
     line('key to paint, median (' + times.length + ' keys)', quantile(times, 0.5), 'ms', 16.7);
     line('key to paint, 95th percentile', quantile(times, 0.95), 'ms', 16.7);

@@ -45,7 +45,7 @@
   let waiting = false;
   let pendingWrites = 0;
   let keyAt = null;  // when the last key event came, for the key-to-paint measure
-  const timings = { keyToPaint: [] };
+  const timings = { keyToShown: [], keyToPaint: [] };
   let ended = false;
   let restartWaiter = null;
 
@@ -87,7 +87,10 @@
       keyAt = null;
       terminal.write(bytes, function () {
         pendingWrites--;
-        if (start !== null) afterPaint(start);
+        if (start !== null) {
+          timings.keyToShown.push(performance.now() - start);
+          afterPaint(start);
+        }
       });
     },
     nextInput() {

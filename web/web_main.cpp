@@ -2,7 +2,7 @@
 // terminal program's; the page's terminal component gets the same bytes a terminal gets, and
 // the binders stay in the browser's storage. After the farewell the page waits for a key and
 // the program starts again.
-#include <cstdio>
+#include <exception>
 #include <string>
 
 #include "app/program.hpp"
@@ -28,6 +28,10 @@ void RunOnce(quorva::web::PageTerminal& terminal, quorva::web::PagePrinter& prin
   } catch (const quorva::shell::RuntimeError& error) {
     backend.Release();
     terminal.Write("\r\nRuntime error " + std::to_string(error.code) + "\r\n");
+  } catch (const std::exception& error) {
+    // As the terminal program says it; the page then offers to start again.
+    backend.Release();
+    terminal.Write(std::string("\r\nquorva: errore imprevisto: ") + error.what() + "\r\n");
   }
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build (benchmarks compiled, not run), the Debian package
-# and the install tree checked, then the same suite under AddressSanitizer and
+# Builds and runs every test: the normal build (benchmarks compiled, not run), the same tests with
+# the software extended arithmetic, the Debian package and the install tree checked, the web page
+# built and tested in headless chromium, then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer (the soak and the reliability tests included), then the formatting
-# check, the fuzzers and the soak under valgrind; the web page is built and tested in headless
-# chromium after the normal build. First the Debian packages all this needs (scripts/packages.txt,
-# "run", "test", "web" and "test-web"). Works the same in a copy without .git.
+# check, the fuzzers and the soak under valgrind. First the Debian packages all this needs
+# (scripts/packages.txt, "run", "test", "web" and "test-web"). Works the same in a copy without
+# .git.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.bash
@@ -15,6 +16,13 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORV
   -DQUORVA_TESTS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure
+
+# The same tests with the extended arithmetic done in software, as on processors without the x87
+# (arm64, WebAssembly): every result must come out the same.
+cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORVA_TESTS=ON \
+  -DQUORVA_SOFT_EXTENDED=ON
+cmake --build build-soft -j "$jobs"
+ctest --test-dir build-soft -j "$jobs" --output-on-failure
 
 # The package as a fresh machine gets it: built with cpack, unpacked into an empty root, run from
 # there; then the install tree of cmake --install with its manual page.

@@ -58,6 +58,19 @@ TerminalCodes XtermCodes() {
   codes.column = [](int column) { return "\033[" + Number(column + 1) + "G"; };
   codes.row = [](int row) { return "\033[" + Number(row + 1) + "d"; };
   codes.right = [](int count) { return "\033[" + Number(count) + "C"; };
+  codes.left = [](int count) { return "\033[" + Number(count) + "D"; };
+  codes.up = [](int count) { return "\033[" + Number(count) + "A"; };
+  codes.lower = [](int count) { return "\033[" + Number(count) + "B"; };
+  codes.backspace = "\b";
+  // No line discipline stands between the program and the page's terminal, which takes a line
+  // feed as a move straight down.
+  codes.line_feed = "\n";
+  codes.erase_characters = [](int count) { return "\033[" + Number(count) + "X"; };
+  // As on a terminal, only ASCII is repeated.
+  codes.repeat = [](char32_t ch, int count) {
+    if (ch < U' ' || ch >= 0x7F) return std::string();
+    return std::string(1, static_cast<char>(ch)) + "\033[" + Number(count - 1) + "b";
+  };
   codes.foreground = [](short colour) { return Colour(colour, 30, 90, "38;5;"); };
   codes.background = [](short colour) { return Colour(colour, 40, 100, "48;5;"); };
   // The terminal component reads UTF-8; a control character would act instead of showing.
@@ -74,7 +87,10 @@ TerminalCodes XtermCodes() {
   codes.clear_line_end = "\033[K";
   codes.clear_screen_end = "\033[J";
   codes.clear_keeps_background = true;
-  codes.last_cell_scrolls = false;  // xenl: the last cell waits for the next character
+  // am and xenl: after the last column the cursor waits there for the next character.
+  codes.automatic_margins = true;
+  codes.newline_glitch = true;
+  codes.last_cell_scrolls = false;
   return codes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/terminal_backend.hpp"
 #include "console/web_backend.hpp"
 
 #ifndef NCURSES_WIDECHAR
@@ -20,43 +21,49 @@
 namespace quorva::console {
 namespace {
 
-// The page's terminal component is told exactly what xterm's terminfo entry says, so the page
-// gets the same bytes as a terminal with TERM=xterm-256color.
-TEST(XtermCodes, AreThoseOfTheXtermTerminfoEntry) {
+// The page's terminal component is told exactly what the terminal program tells a terminal
+// whose entry is xterm-256color, so the page gets the same bytes.
+TEST(XtermCodes, AreThoseTheTerminalProgramTakesFromXtermsTerminfoEntry) {
   int failure = 0;
   ASSERT_EQ(setupterm("xterm-256color", -1, &failure), OK) << "no xterm-256color terminfo";
-  const auto capability = [](const char* name) {
-    const char* value = tigetstr(name);
-    return value != nullptr && value != reinterpret_cast<const char*>(-1) ? std::string(value)
-                                                                          : std::string();
-  };
-  const auto with = [&](const char* name, int first, int second = 0) {
-    return std::string(tiparm(capability(name).c_str(), first, second));
-  };
-  const TerminalCodes codes = XtermCodes();
-  for (const int value : {0, 1, 9, 24, 79}) {
-    EXPECT_EQ(codes.move_to(value % 25, value), with("cup", value % 25, value));
-    EXPECT_EQ(codes.column(value), with("hpa", value));
-    EXPECT_EQ(codes.row(value % 25), with("vpa", value % 25));
-    EXPECT_EQ(codes.right(value + 1), with("cuf", value + 1));
+  const auto glyph = [](char32_t ch) { return EncodeUtf8(ch); };
+  // No terminal behind the descriptor: the line feed is the one code that depends on a tty.
+  const TerminalCodes terminal = TerminfoCodes(glyph, -1);
+  const TerminalCodes web = XtermCodes();
+  for (const int value : {0, 1, 2, 9, 24, 79}) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(web.move_to(value % 25, value), terminal.move_to(value % 25, value));
+    EXPECT_EQ(web.column(value), terminal.column(value));
+    EXPECT_EQ(web.row(value % 25), terminal.row(value % 25));
+    EXPECT_EQ(web.right(value + 1), terminal.right(value + 1));
+    EXPECT_EQ(web.left(value + 1), terminal.left(value + 1));
+    EXPECT_EQ(web.up(value + 1), terminal.up(value + 1));
+    EXPECT_EQ(web.lower(value + 1), terminal.lower(value + 1));
+    EXPECT_EQ(web.erase_characters(value + 1), terminal.erase_characters(value + 1));
+    for (const char32_t ch : {U'-', U'a', U'─', U'è'})
+      EXPECT_EQ(web.repeat(ch, value + 2), terminal.repeat(ch, value + 2));
   }
   for (short colour = 0; colour < 16; ++colour) {
-    EXPECT_EQ(codes.foreground(colour), with("setaf", colour));
-    EXPECT_EQ(codes.background(colour), with("setab", colour));
+    EXPECT_EQ(web.foreground(colour), terminal.foreground(colour));
+    EXPECT_EQ(web.background(colour), terminal.background(colour));
   }
-  EXPECT_EQ(codes.reset, capability("sgr0"));
-  EXPECT_EQ(codes.bold, capability("bold"));
-  EXPECT_EQ(codes.blink, capability("blink"));
-  EXPECT_EQ(codes.reverse, capability("rev"));
-  EXPECT_EQ(codes.hide_cursor, capability("civis"));
-  EXPECT_EQ(codes.show_cursor, capability("cnorm"));
-  EXPECT_EQ(codes.clear, capability("clear"));
-  EXPECT_EQ(codes.carriage_return, capability("cr"));
-  EXPECT_EQ(codes.down, capability("cud1"));
-  EXPECT_EQ(codes.clear_line_end, capability("el"));
-  EXPECT_EQ(codes.clear_screen_end, capability("ed"));
-  EXPECT_EQ(codes.clear_keeps_background, tigetflag("bce") > 0);
-  EXPECT_EQ(codes.last_cell_scrolls, tigetflag("am") > 0 && tigetflag("xenl") <= 0);
+  EXPECT_EQ(web.down, terminal.down);
+  EXPECT_EQ(web.line_feed, terminal.down);
+  EXPECT_EQ(web.backspace, terminal.backspace);
+  EXPECT_EQ(web.reset, terminal.reset);
+  EXPECT_EQ(web.bold, terminal.bold);
+  EXPECT_EQ(web.blink, terminal.blink);
+  EXPECT_EQ(web.reverse, terminal.reverse);
+  EXPECT_EQ(web.hide_cursor, terminal.hide_cursor);
+  EXPECT_EQ(web.show_cursor, terminal.show_cursor);
+  EXPECT_EQ(web.clear, terminal.clear);
+  EXPECT_EQ(web.carriage_return, terminal.carriage_return);
+  EXPECT_EQ(web.clear_line_end, terminal.clear_line_end);
+  EXPECT_EQ(web.clear_screen_end, terminal.clear_screen_end);
+  EXPECT_EQ(web.clear_keeps_background, terminal.clear_keeps_background);
+  EXPECT_EQ(web.automatic_margins, terminal.automatic_margins);
+  EXPECT_EQ(web.newline_glitch, terminal.newline_glitch);
+  EXPECT_EQ(web.last_cell_scrolls, terminal.last_cell_scrolls);
   del_curterm(cur_term);
 }
 

@@ -46,7 +46,7 @@ async function main() {
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--user-data-dir=' + profile];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: which('chromium'), headless: true, args, dumpio: !!process.env.DUMPIO,
+  const browser = await puppeteer.launch({ executablePath: which('chromium'), headless: true, args,
                                            userDataDir: profile });
   try {
     const loaded = new Set();

@@ -360,6 +360,35 @@ async function main() {
           helpShown.join('\n'));
     await printedContext.close();
 
+    // Every other button, in sessions that mix them with typed keys: each must be the key it
+    // names. A step is typed text or a button's label.
+    const buttonSessions = [
+      [['x', 's', 'm', '1000', 'Invio', '5', 'Invio', '10', 'Invio', 'r', '↑', '↑', '↓', 'Esc', '7'],
+       'xsm1000<Enter>5<Enter>10<Enter>r<Up><Up><Down><Esc>7'],
+      [['x', 'a', 'f', '10000', 'Invio', 'e', '24', 'Invio', '1', 'Invio', 'Grafico F2'],
+       'xaf10000<Enter>e24<Enter>1<Enter><F2>'],
+    ];
+    for (const [steps, keys] of buttonSessions) {
+      const buttonContext = await browser.createBrowserContext();
+      page = await open(buttonContext, { width: 390, height: 844, isMobile: true, hasTouch: true });
+      const tapped = new Set();
+      for (const step of steps) {
+        const [button] = await page.$$('xpath/.//nav[@id="keys"]/button[normalize-space(.)="' +
+                                       step + '"]');
+        if (button) {
+          await button.tap();
+          tapped.add(step);
+        } else {
+          await page.keyboard.type(step);
+        }
+        await settle(page);
+      }
+      const shown = await compareScreens(page, replayKeys(keys));
+      check('buttons: ' + [...tapped].join(', ') + ' are their keys', shown.length === 0,
+            shown.join('\n'));
+      await buttonContext.close();
+    }
+
     // Offline once loaded: the page opens again from the service worker's cache, and the
     // terminal component's screen-reader mode is on.
     const offlineContext = await browser.createBrowserContext();

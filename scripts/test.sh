@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build (benchmarks compiled, not run), the same tests with
-# the software extended arithmetic, the Debian package and the install tree checked, then the
-# same suite under AddressSanitizer and UndefinedBehaviorSanitizer (the soak and the reliability
-# tests included), then the formatting check, the fuzzers and the soak under valgrind. First the
-# Debian packages all this needs (scripts/packages.txt, "run" and "test"). Works the same in a
-# copy without .git.
+# the software extended arithmetic, the Debian package and the install tree checked, the web page
+# built and tested in headless chromium, then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer (the soak and the reliability tests included), then the formatting
+# check, the fuzzers and the soak under valgrind. First the Debian packages all this needs
+# (scripts/packages.txt, "run", "test", "web" and "test-web"). Works the same in a copy without
+# .git.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.bash
-require_packages run test
+require_packages run test web test-web
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORVA_BENCHMARKS=ON \
@@ -65,6 +66,11 @@ for page in quorva quorva-replay; do
 done
 grep -q 'Menù principale' <<<"$(man_in it_IT.UTF-8 quorva)" ||
   { echo "quorva.1 (it): the accented text is not shown" >&2; exit 1; }
+
+# The web page (scripts/web.sh, which also installs the npm packages from the lock file) in a
+# real browser: its screens, binders and print against quorva-replay's for the same keys.
+bash scripts/web.sh --build
+node tests/web/browser_test.js build-web/site build/quorva-replay
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_WERROR=ON
 cmake --build build-asan -j "$jobs"

@@ -2,12 +2,16 @@
 # Builds and runs every test: the normal build (benchmarks compiled, not run), the Debian package
 # and the install tree checked, then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer (the soak and the reliability tests included), then the formatting
-# check, the fuzzers and the soak under valgrind. First the Debian packages all this needs
-# (scripts/packages.txt, "run" and "test"). Works the same in a copy without .git.
+# check, the fuzzers and the soak under valgrind; on an x86-64 machine also the arm64 build,
+# whose tests run under qemu and whose seeded table must give the x86-64 program's bytes. First
+# the Debian packages all this needs (scripts/packages.txt, "run", "test" and "arm64"). Works
+# the same in a copy without .git.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.bash
-require_packages run test
+cross_arm64=false
+[ "$(uname -m)" = x86_64 ] && cross_arm64=true
+if $cross_arm64; then require_packages run test arm64; else require_packages run test; fi
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORVA_BENCHMARKS=ON \
@@ -33,6 +37,22 @@ man_warnings=$(LC_ALL=C.UTF-8 MANPAGER=cat MANWIDTH=80 man --warnings -l \
 # Each output read whole before grep -q: under pipefail its early exit could fail the writer.
 grep -q 'iconv -f CP437' <<<"$(LC_ALL=C.UTF-8 MANPAGER=cat man -l "$packaging/prefix/share/man/man1/quorva.1.gz")" ||
   { echo "quorva.1: no iconv line" >&2; exit 1; }
+
+# The same sources for 64-bit ARM (Debian arm64): Debian's cross compiler and the arm64 libraries
+# (cmake/aarch64-linux-gnu.cmake), no sanitizer, fuzzer or benchmark; ctest runs the unit tests,
+# the command-line tests, the replay and the soak under qemu-aarch64, and the seeded table of
+# calculations against build/quorva. On an ARM machine the native build above is that build.
+if $cross_arm64; then
+  arm64_start=$SECONDS
+  cmake -S . -B build-arm64 --toolchain cmake/aarch64-linux-gnu.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+    -DQUORVA_WERROR=ON -DQUORVA_TESTS=ON -DQUORVA_REFERENCE_PROGRAM="$PWD/build/quorva"
+  cmake --build build-arm64 -j "$jobs"
+  ctest --test-dir build-arm64 -j "$jobs" --output-on-failure
+  echo "arm64: cross build and tests under qemu in $((SECONDS - arm64_start)) s"
+else
+  echo "arm64: no cross build on $(uname -m) (the build above is this processor's)"
+fi
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_WERROR=ON
 cmake --build build-asan -j "$jobs"

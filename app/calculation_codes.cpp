@@ -9,6 +9,7 @@
 #include "amortization/plan_formats.hpp"
 #include "amortization/plan_parameters.hpp"
 #include "app/problems.hpp"
+#include "app/word_excerpt.hpp"
 #include "shell/problem.hpp"
 
 namespace quorva::app {
@@ -43,10 +44,10 @@ std::string Symbols(const std::vector<shell::Value>& values) {
 }
 
 Refusal RefusalOf(const shell::Value& value, std::string_view word, std::string_view message) {
-  return Refusal{"",
-                 std::string(value.symbol) + " = " + std::string(word) + " (" +
-                     std::string(value.meaning) + ")",
-                 Trimmed(message)};
+  return Refusal{
+      "",
+      std::string(value.symbol) + " = " + Excerpt(word) + " (" + std::string(value.meaning) + ")",
+      Trimmed(message)};
 }
 
 // Reads and checks the values one after another as the screen asks them: the prompt (which may
@@ -204,7 +205,7 @@ CalculationOutcome CalculatePlan(const shell::Problem& problem,
   }
   if (!nominal) {
     return Refusal{"",
-                   std::string(kRateKindSymbol) + " = " + std::string(words[1]) + " (" +
+                   std::string(kRateKindSymbol) + " = " + Excerpt(words[1]) + " (" +
                        std::string(kRateKindMeaning) + ")",
                    std::string(kRateKindMessage)};
   }
@@ -285,7 +286,7 @@ CalculationOutcome Calculate(std::string_view code, const std::vector<std::strin
     std::string codes;
     for (const shell::Problem* each : AllProblems())
       codes += " " + std::string(each->code);
-    return UsageError{"codice sconosciuto: " + std::string(code) + " (i codici:" + codes + ")"};
+    return UsageError{"codice sconosciuto: " + Excerpt(code) + " (i codici:" + codes + ")"};
   }
   CalculationOutcome outcome = problem->listing != nullptr ? CalculatePlan(*problem, values)
                                                            : CalculateResult(*problem, values);

@@ -9,6 +9,7 @@
 #include "app/calculation_codes.hpp"
 #include "app/calculation_help.hpp"
 #include "app/calculation_output.hpp"
+#include "app/word_excerpt.hpp"
 #include "shell/output_files.hpp"
 
 namespace quorva::app {
@@ -46,8 +47,9 @@ constexpr const char* kHelpText =
     "             altro\n"
     "\n"
     "Un valore che lo schermo rifiuta è rifiutato con lo stesso messaggio e il\n"
-    "codice di uscita 2 (con \"-\" le altre righe sono calcolate comunque); una\n"
-    "scrittura non riuscita dà il codice 101.\n"
+    "codice di uscita 2 (con \"-\" le altre righe sono calcolate comunque), come\n"
+    "uno standard input che non si può leggere; una scrittura non riuscita dà il\n"
+    "codice 101.\n"
     "\n"
     "Codici e valori:\n";
 
@@ -84,7 +86,7 @@ std::variant<Options, UsageError> ParseOptions(const std::vector<std::string>& a
       ++next;
       break;
     } else if (word.size() > 1 && word[0] == '-') {
-      return UsageError{"opzione sconosciuta: " + word};
+      return UsageError{"opzione sconosciuta: " + Excerpt(word)};
     } else {
       break;
     }
@@ -113,11 +115,31 @@ std::variant<Options, UsageError> ParseOptions(const std::vector<std::string>& a
   options.code = arguments[next];
   if (options.format == OutputFormat::kSvg && IsResultCode(options.code)) {
     return UsageError{"--svg disegna il grafico di un piano di ammortamento (AF, AI): " +
-                      options.code + " non è un piano"};
+                      Excerpt(options.code) + " non è un piano"};
   }
   for (++next; next < arguments.size(); ++next)
     options.values.push_back(arguments[next]);
   return options;
+}
+
+bool LooksLikeOption(std::string_view word) {
+  return word == "-h" || (word.size() > 2 && word.substr(0, 2) == "--");
+}
+
+// After the code every word is a value: an option written there is counted as one.
+std::string OptionsHint(const std::vector<std::string_view>& values) {
+  for (const std::string_view word : values) {
+    if (LooksLikeOption(word)) {
+      return " (le opzioni, come " + Excerpt(word) + ", vanno scritte prima del codice)";
+    }
+  }
+  return "";
+}
+
+// Why standard input or output failed, in words; a closed one is named as such.
+std::string StreamFailureReason(int errno_value, std::string_view stream) {
+  if (errno_value == EBADF) return "lo " + std::string(stream) + " è chiuso";
+  return shell::WriteFailureReason(errno_value);
 }
 
 // The blanks of a typed line (every character up to code 32) separate its words.
@@ -162,7 +184,7 @@ class Command {
   int Single() {
     const CalculationOutcome outcome = Calculate(options_.code, options_.values);
     if (const auto* usage = std::get_if<UsageError>(&outcome)) {
-      Error("", usage->message);
+      Error("", usage->message + OptionsHint(options_.values));
       std::fputs(kUsageLines, streams_.err);
       return kExitRefused;
     }
@@ -201,12 +223,15 @@ class Command {
         failed = true;
       }
     }
+    const int read_failure = errno;
     const bool read_failed = !output_failed_ && std::ferror(streams_.in) != 0;
     std::free(buffer);
+    // Lines that could not be read are lines not computed, as refused ones.
     if (read_failed) {
-      Error("", "lettura dello standard input non riuscita");
+      Error("", "lettura dello standard input non riuscita: " +
+                    StreamFailureReason(read_failure, "standard input"));
       Finish();
-      return 1;
+      return kExitRefused;
     }
     if (!Finish() || failed) return kExitWriteFailure;
     return refused ? kExitRefused : 0;
@@ -237,7 +262,14 @@ class Command {
   bool Deliver(const Calculation& calculation, std::optional<int> line) {
     if (options_.binder) {
       calculation.write_file(files_);
-      if (auto failure = calculation.is_plan() ? files_.SaveListing() : files_.SaveReport()) {
+      std::optional<std::string> failure;
+      try {
+        failure = calculation.is_plan() ? files_.SaveListing() : files_.SaveReport();
+      } catch (const shell::BinderNotRegular& refused) {
+        // The screen ends here with runtime error 5; a command says why and gives its code.
+        failure = refused.message;
+      }
+      if (failure) {
         Error(line ? "riga " + std::to_string(*line) + ": " : "", *failure);
         return false;
       }
@@ -268,7 +300,7 @@ class Command {
     // that not everything was written.
     if (failure == EPIPE) return;
     std::fprintf(streams_.err, "%s: scrittura dei risultati non riuscita: %s\n", kCommandName,
-                 shell::WriteFailureReason(failure).c_str());
+                 StreamFailureReason(failure, "standard output").c_str());
   }
 
   const Options& options_;
@@ -293,7 +325,13 @@ int RunCalculationCommand(const std::vector<std::string>& arguments, CommandStre
     std::fputs(kUsageLines, streams.out);
     std::fputs(kHelpText, streams.out);
     std::fputs(CodesHelp().c_str(), streams.out);
-    return std::fflush(streams.out) == 0 && std::ferror(streams.out) == 0 ? 0 : kExitWriteFailure;
+    if (std::fflush(streams.out) == 0 && std::ferror(streams.out) == 0) return 0;
+    // As for the results: a reader that stopped early is no fault worth a message.
+    if (errno != EPIPE) {
+      std::fprintf(streams.err, "%s: scrittura dell'aiuto non riuscita: %s\n", kCommandName,
+                   StreamFailureReason(errno, "standard output").c_str());
+    }
+    return kExitWriteFailure;
   }
   Command command(options, streams);
   return options.batch ? command.Batch() : command.Single();

@@ -13,8 +13,6 @@
 namespace quorva::app {
 namespace {
 
-constexpr std::size_t kMaxPrefixLength = 255;
-
 // The working values live as long as the run and persist between screens.
 struct WorkingValues {
   shell::ProblemCases problems;  // the compound-interest and annuity problems
@@ -25,9 +23,9 @@ struct WorkingValues {
 
 std::string TempPrefixFromEnvironment() {
   const char* temp = std::getenv("TEMP");
-  std::string prefix = temp != nullptr ? temp : "";
-  if (prefix.size() > kMaxPrefixLength) prefix.resize(kMaxPrefixLength);
-  return prefix;
+  // Whole: a name too long for the system is refused when the file is made (runtime error 3),
+  // never cut short into another folder.
+  return temp != nullptr ? temp : "";
 }
 
 void RunProgram(shell::Session& session) {

@@ -6,7 +6,7 @@
 
 namespace quorva::app {
 
-// The prefix of the two temporary files: TEMP exactly as found (at most 255 characters),
+// The prefix of the two temporary files: TEMP exactly and wholly as found,
 // empty when it is not set.
 std::string TempPrefixFromEnvironment();
 

@@ -21,8 +21,9 @@ TerminationSignals::TerminationSignals() {
   struct sigaction action {};
   action.sa_handler = RecordSignal;
   sigemptyset(&action.sa_mask);
-  // Restarted system calls keep file writes and child waits intact; the key wait polls anyway.
-  action.sa_flags = SA_RESTART;
+  // No SA_RESTART: a call that waits (an open, a read, a write, a lock) comes back with EINTR,
+  // and the caller takes the way out instead of waiting again.
+  action.sa_flags = 0;
   for (std::size_t i = 0; i < kCaught.size(); ++i) {
     sigaction(kCaught[i], &action, &previous_[i]);
   }

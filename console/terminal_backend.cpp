@@ -166,8 +166,9 @@ struct TerminalBackend::State {
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t put = write(output_fd, bytes.data() + done, bytes.size() - done);
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) return;  // the terminal is gone: nothing left to show
+      // A terminal held by flow control waits no longer once the program is asked to end.
+      if (put < 0 && errno == EINTR && TerminationSignals::Pending() == 0) continue;
+      if (put <= 0) return;  // the terminal is gone, or the program ends: nothing left to show
       done += static_cast<std::size_t>(put);
     }
   }

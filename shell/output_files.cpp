@@ -8,7 +8,10 @@
 #include <cstring>
 #include <utility>
 
+#include "console/signals.hpp"
+#include "shell/binder_append.hpp"
 #include "shell/cp437.hpp"
+#include "shell/file_lock.hpp"
 #include "shell/private_file.hpp"
 #include "shell/runtime_error.hpp"
 
@@ -19,12 +22,14 @@ namespace {
 constexpr mode_t kBinderMode = 0644;
 constexpr std::size_t kFlushSize = 16 * 1024;
 
+// A temporary file's own write: a signal that asks the program to end stops it there.
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
+      if (errno != EINTR) return false;
+      console::TerminationSignals::ThrowIfPending();
+      continue;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -44,37 +49,41 @@ class Cp437Lines : public LineSink {
   std::string bytes_;
 };
 
-// A temporary file being rewritten: any failure ends the program with its runtime error.
+// A temporary file being rewritten: any failure ends the program with its runtime error. It is
+// locked before it is emptied, and its descriptor outlives the writer for the read-back.
 class TemporaryFileWriter : public LineSink {
  public:
-  explicit TemporaryFileWriter(const std::string& path) {
-    fd_ = OpenPrivateFileForRewrite(path);
-    if (fd_ < 0) throw RuntimeError(RuntimeErrorForOpen(errno));
+  TemporaryFileWriter(const std::string& path, std::chrono::milliseconds patience)
+      : fd_(OpenPrivateFile(path)) {
+    if (!fd_.valid()) throw RuntimeError(RuntimeErrorForOpen(errno));
+    if (LockExclusively(fd_.get(), patience) == LockOutcome::kBusy) {
+      fd_.Reset();
+      return;
+    }
+    if (EmptyPrivateFile(fd_.get()) != 0) throw RuntimeError(RuntimeErrorForOpen(errno));
   }
-  ~TemporaryFileWriter() override {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TemporaryFileWriter(const TemporaryFileWriter&) = delete;
-  TemporaryFileWriter& operator=(const TemporaryFileWriter&) = delete;
+
+  // False when another program held the file all the patience: nothing was written.
+  bool locked() const { return fd_.valid(); }
 
   void Line(std::string_view utf8) override {
     buffer_.Line(utf8);
     if (buffer_.bytes().size() >= kFlushSize) Flush();
   }
 
-  void Close() {
+  // The descriptor, written and still locked.
+  UniqueFd Finish() {
     Flush();
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0) throw RuntimeError(kRuntimeDiskWriteError);
+    return std::move(fd_);
   }
 
  private:
   void Flush() {
-    if (!WriteAll(fd_, buffer_.bytes())) throw RuntimeError(kRuntimeDiskWriteError);
+    if (!WriteAll(fd_.get(), buffer_.bytes())) throw RuntimeError(kRuntimeDiskWriteError);
     buffer_.bytes().clear();
   }
 
-  int fd_ = -1;
+  UniqueFd fd_;
   Cp437Lines buffer_;
 };
 
@@ -94,22 +103,20 @@ void ListingFrame(LineSink& out, std::string_view code,
   out.Line("");
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& out) {
-  const int fd = OpenPrivateFileForReading(path);
-  if (fd < 0) return "impossibile leggere il file temporaneo";
+// The whole file from its start, through the descriptor that wrote it.
+bool ReadWholeFile(int fd, std::string& out) {
   char chunk[8192];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
-      return "impossibile leggere il file temporaneo";
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(fd, chunk, sizeof chunk, at);
+    if (got < 0 && errno == EINTR) {
+      console::TerminationSignals::ThrowIfPending();
+      continue;
     }
-    if (got == 0) break;
+    if (got < 0) return false;
+    if (got == 0) return true;
     out.append(chunk, static_cast<std::size_t>(got));
+    at += got;
   }
-  ::close(fd);
-  return std::nullopt;
 }
 
 std::string BaseName(const std::string& path) {
@@ -142,11 +149,12 @@ std::string WriteFailureReason(int errno_value) {
   }
 }
 
-OutputFiles::OutputFiles(std::string temp_prefix, std::string save_directory, Printer& printer)
-    : report_file_(temp_prefix + "stampa.tmp"),
-      listing_file_(temp_prefix + "listato.tmp"),
-      save_directory_(std::move(save_directory)),
-      printer_(printer) {}
+OutputFiles::OutputFiles(std::string temp_prefix, std::string save_directory, Printer& printer,
+                         LockPatience patience)
+    : save_directory_(std::move(save_directory)), printer_(printer), patience_(patience) {
+  report_.path = temp_prefix + "stampa.tmp";
+  listing_.path = temp_prefix + "listato.tmp";
+}
 
 OutputFiles OutputFiles::InMemory(std::string save_directory, Printer& printer) {
   OutputFiles files("", std::move(save_directory), printer);
@@ -155,32 +163,53 @@ OutputFiles OutputFiles::InMemory(std::string save_directory, Printer& printer) 
 }
 
 void OutputFiles::WriteReport(const Report& report) {
-  if (in_memory_) {
-    Cp437Lines file;
-    ReportFrame(file, report);
-    report_bytes_ = std::move(file.bytes());
-    return;
-  }
-  TemporaryFileWriter file(report_file_);
-  ReportFrame(file, report);
-  file.Close();
+  Rewrite(report_, [&report](LineSink& out) { ReportFrame(out, report); });
 }
 
 void OutputFiles::WriteListing(std::string_view code, const std::function<void(LineSink&)>& body) {
-  if (in_memory_) {
-    Cp437Lines file;
-    ListingFrame(file, code, body);
-    listing_bytes_ = std::move(file.bytes());
-    return;
-  }
-  TemporaryFileWriter file(listing_file_);
-  ListingFrame(file, code, body);
-  file.Close();
+  Rewrite(listing_, [code, &body](LineSink& out) { ListingFrame(out, code, body); });
 }
 
-std::optional<std::string> OutputFiles::PrintFile(const std::string& path) {
+void OutputFiles::Rewrite(Temporary& file, const std::function<void(LineSink&)>& frame) {
+  // What an earlier rewrite left is let go first: its lock would hold this one up.
+  file.held.Reset();
+  file.busy = false;
+  file.bytes.reset();
+  if (in_memory_) {
+    Cp437Lines memory;
+    frame(memory);
+    file.bytes = std::move(memory.bytes());
+    return;
+  }
+  TemporaryFileWriter writer(file.path, patience_.temporary);
+  if (!writer.locked()) {
+    file.busy = true;
+    return;
+  }
+  frame(writer);
+  file.held = writer.Finish();
+}
+
+std::optional<std::string> OutputFiles::ReadBack(Temporary& file, std::string& bytes) {
+  if (file.busy) return "il file temporaneo è in uso, riprovare";
+  if (file.held.valid()) {
+    std::string read;
+    const bool whole = ReadWholeFile(file.held.get(), read);
+    // The lock goes with the descriptor: the next program may rewrite the file now.
+    if (!file.held.Close()) throw RuntimeError(kRuntimeDiskWriteError);
+    if (!whole) return "impossibile leggere il file temporaneo";
+    file.bytes = std::move(read);
+  }
+  if (!file.bytes) return "impossibile leggere il file temporaneo";
+  // Only something outside the program can have emptied it: that is no report.
+  if (file.bytes->empty()) return "il file temporaneo è vuoto";
+  bytes = *file.bytes;
+  return std::nullopt;
+}
+
+std::optional<std::string> OutputFiles::PrintFile(Temporary& file) {
   std::string bytes;
-  if (auto failure = ReadTemporary(path, bytes)) return "Stampa non riuscita: " + *failure;
+  if (auto failure = ReadBack(file, bytes)) return "Stampa non riuscita: " + *failure;
   std::string text = DecodeCp437(bytes);
   std::string unix_text;
   unix_text.reserve(text.size());
@@ -191,58 +220,76 @@ std::optional<std::string> OutputFiles::PrintFile(const std::string& path) {
   return printer_.Print(unix_text);
 }
 
-std::optional<std::string> OutputFiles::AppendFile(const std::string& from,
-                                                   const std::string& binder) {
+std::optional<std::string> OutputFiles::AppendFile(Temporary& file, const std::string& binder) {
   const std::string name = BaseName(binder);
+  const std::string failed = "Salvataggio su " + name + " non riuscito: ";
   std::string bytes;
-  if (auto failure = ReadTemporary(from, bytes)) {
-    return "Salvataggio su " + name + " non riuscito: " + *failure;
+  if (auto failure = ReadBack(file, bytes)) return failed + *failure;
+  const std::string not_regular = failed + "non è un file regolare";
+  // A binder may be a link on purpose: it is followed. A FIFO, a device or a socket is refused
+  // before it is opened where it can be seen, and after, by what was opened: O_NONBLOCK keeps a
+  // FIFO from waiting for a reader.
+  struct stat status {};
+  if (::stat(binder.c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
+      !S_ISDIR(status.st_mode)) {
+    throw BinderNotRegular(not_regular);
   }
-  // A binder may be a link on purpose: it is followed.
-  const int fd = ::open(binder.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kBinderMode);
-  if (fd < 0) return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);
-  struct stat before {};
-  const bool sized = ::fstat(fd, &before) == 0;
-  if (!WriteAll(fd, bytes)) {
-    const int failure = errno;
-    // Take back a partial append so that the binder holds only whole reports.
-    if (sized) {
-      [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
-    }
-    ::close(fd);
-    return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(failure);
+  // Read access too, to look at the binder's end before a failed part is taken back; a binder
+  // the user may only write to is still appended to.
+  constexpr int kAppendFlags = O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  UniqueFd fd(::open(binder.c_str(), O_RDWR | kAppendFlags, kBinderMode));
+  if (!fd.valid() && errno == EACCES)
+    fd = UniqueFd(::open(binder.c_str(), O_WRONLY | kAppendFlags));
+  if (!fd.valid()) {
+    if (errno == ENXIO) throw BinderNotRegular(not_regular);
+    return failed + WriteFailureReason(errno);
   }
-  if (::close(fd) != 0)
-    return "Salvataggio su " + name + " non riuscito: " + WriteFailureReason(errno);
-  return std::nullopt;
-}
+  if (::fstat(fd.get(), &status) != 0) return failed + WriteFailureReason(errno);
+  if (!S_ISREG(status.st_mode)) throw BinderNotRegular(not_regular);
+  const int status_flags = ::fcntl(fd.get(), F_GETFL);
+  if (status_flags >= 0) ::fcntl(fd.get(), F_SETFL, status_flags & ~O_NONBLOCK);
 
-std::optional<std::string> OutputFiles::ReadTemporary(const std::string& path,
-                                                      std::string& bytes) const {
-  if (!in_memory_) return ReadWholeFile(path, bytes);
-  bytes = path == report_file_ ? report_bytes_ : listing_bytes_;
+  const AppendOutcome outcome = AppendRecord(fd.get(), bytes, patience_.binder);
+  if (outcome.busy) return failed + "il file è in uso, riprovare";
+  if (outcome.error != 0) {
+    if (outcome.part_left) {
+      return "Salvataggio su " + name + " incompleto: " + WriteFailureReason(outcome.error);
+    }
+    return failed + WriteFailureReason(outcome.error);
+  }
+  if (!fd.Close()) return failed + WriteFailureReason(errno);
   return std::nullopt;
 }
 
 void OutputFiles::EraseTemporaries() {
-  if (in_memory_) {
-    report_bytes_.clear();
-    listing_bytes_.clear();
-    return;
-  }
-  for (const std::string* path : {&report_file_, &listing_file_}) {
-    // Emptied through the same safe open, so a link at the name stops the program untouched.
-    const int fd = OpenPrivateFileForRewrite(*path);
-    if (fd < 0) throw RuntimeError(RuntimeErrorForOpen(errno));
-    if (::close(fd) != 0) throw RuntimeError(kRuntimeDiskWriteError);
-    if (::unlink(path->c_str()) != 0) throw RuntimeError(RuntimeErrorForOpen(errno));
+  for (Temporary* file : {&report_, &listing_}) {
+    file->held.Reset();
+    file->busy = false;
+    file->bytes.reset();
+    if (!in_memory_) Erase(*file);
   }
 }
 
+void OutputFiles::Erase(Temporary& file) {
+  // Emptied through the same safe open, so a link at the name stops the program untouched.
+  UniqueFd fd(OpenPrivateFile(file.path));
+  if (!fd.valid()) throw RuntimeError(RuntimeErrorForOpen(errno));
+  // Another program between its rewrite and its read-back keeps its bytes: the name goes, its
+  // descriptor still reads them.
+  if (LockExclusively(fd.get(), patience_.temporary) != LockOutcome::kBusy &&
+      EmptyPrivateFile(fd.get()) != 0) {
+    throw RuntimeError(kRuntimeDiskWriteError);
+  }
+  if (!fd.Close()) throw RuntimeError(kRuntimeDiskWriteError);
+  if (::unlink(file.path.c_str()) != 0) throw RuntimeError(RuntimeErrorForOpen(errno));
+}
+
 void OutputFiles::EraseTemporariesQuietly() noexcept {
+  report_.held.Reset();
+  listing_.held.Reset();
   if (in_memory_) return;
-  ErasePrivateFileQuietly(report_file_);
-  ErasePrivateFileQuietly(listing_file_);
+  ErasePrivateFileQuietly(report_.path);
+  ErasePrivateFileQuietly(listing_.path);
 }
 
 }  // namespace quorva::shell

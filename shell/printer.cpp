@@ -4,12 +4,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include "console/signals.hpp"
 #include "shell/spooler_failure.hpp"
@@ -59,9 +61,10 @@ int WaitForChild(pid_t child) {
 }
 
 // Hands the text to the spooler without blocking on a full pipe, so that a spooler that
-// stops reading cannot hold the program past a termination signal. False if not all of it
-// was taken.
-bool SendText(int fd, pid_t child, std::string_view rest) {
+// stops reading cannot hold the program past a termination signal, nor past its own end (the
+// program keeps the pipe's read end, so a spooler that ends leaves no EPIPE). False if not all
+// of it was taken; `status` is set when the spooler was seen to end meanwhile.
+bool SendText(int fd, pid_t child, std::string_view rest, std::optional<int>& status) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return false;
   while (!rest.empty()) {
@@ -74,13 +77,24 @@ bool SendText(int fd, pid_t child, std::string_view rest) {
       if (errno == EAGAIN || errno == EINTR) {
         pollfd ready{fd, POLLOUT, 0};
         ::poll(&ready, 1, kPollMilliseconds);
+        int ended = 0;
+        if (::waitpid(child, &ended, WNOHANG) == child) {
+          status = ended;
+          return false;
+        }
         continue;
       }
-      return false;  // EPIPE: the spooler ended without reading everything
+      return false;
     }
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+// Whether text is still waiting in the pipe: the spooler ended without reading all of it.
+bool TextLeft(int read_end) {
+  int left = 0;
+  return ::ioctl(read_end, FIONREAD, &left) == 0 && left > 0;
 }
 
 // Closes a descriptor also when a signal ends the print.
@@ -132,29 +146,26 @@ std::optional<std::string> SpoolerPrinter::Print(std::string_view utf8_text) {
   pid_t child = 0;
   const int spawned = ::posix_spawnp(&child, program, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
-  ::close(pipe_fds[0]);
+  // The read end stays open here too: what lp leaves in the pipe shows after its end.
+  const OwnedFd read_end(pipe_fds[0]);
   if (spawned != 0) {
     ::close(pipe_fds[1]);
     if (spawned == ENOENT) return "Stampa non riuscita: il comando lp non è installato";
     return "Stampa non riuscita: impossibile avviare lp";
   }
 
-  const bool sent = SendText(pipe_fds[1], child, utf8_text);
+  std::optional<int> ended;
+  const bool sent = SendText(pipe_fds[1], child, utf8_text, ended);
   ::close(pipe_fds[1]);
-  const int status = WaitForChild(child);
-  const std::string errors = errors_fd >= 0 ? ReadErrors(errors_fd) : std::string();
-
+  const int status = ended ? *ended : WaitForChild(child);
   if (status < 0) return "Stampa non riuscita: errore di sistema";
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
-    return "Stampa non riuscita: il comando lp non è installato";
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !sent) {
-    // lp says the same when there is no default printer and when no scheduler runs at all:
-    // a look at the scheduler's socket tells the two apart.
-    return PrintFailureMessage(errors,
-                               [] { return SchedulerListening(SchedulerFromEnvironment()); });
-  }
-  return std::nullopt;
+  const SpoolerEnd end{WIFEXITED(status), WIFEXITED(status) ? WEXITSTATUS(status) : 0,
+                       sent && !TextLeft(read_end.get())};
+  const std::string errors = errors_fd >= 0 ? ReadErrors(errors_fd) : std::string();
+  // lp says the same when there is no default printer and when no scheduler runs at all: a look
+  // at the scheduler's socket tells the two apart.
+  return SpoolerEndMessage(end, errors,
+                           [] { return SchedulerListening(SchedulerFromEnvironment()); });
 }
 
 }  // namespace quorva::shell

@@ -47,28 +47,22 @@ int OpenChecked(const std::string& path, int flags, struct stat& status) {
 
 }  // namespace
 
-int OpenPrivateFileForRewrite(const std::string& path) noexcept {
-  // Not O_TRUNC: nothing is emptied before it is known to be the user's own file.
+int OpenPrivateFile(const std::string& path) noexcept {
+  // Not O_TRUNC: nothing is emptied before it is known to be the user's own file, and not before
+  // the caller holds its lock.
   struct stat status {};
-  const int fd = OpenChecked(path, O_WRONLY | O_CREAT, status);
-  if (fd < 0) return -1;
-  if (::ftruncate(fd, 0) != 0) {
-    const int failure = errno;
-    ::close(fd);
-    errno = failure;
-    return -1;
-  }
+  return OpenChecked(path, O_RDWR | O_CREAT, status);
+}
+
+int EmptyPrivateFile(int fd) noexcept {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || ::ftruncate(fd, 0) != 0) return -1;
   // A file left by an earlier version of the program may be readable by everyone; a narrow
   // umask may have left the owner without write access for the next report.
   if ((status.st_mode & 07777) != kPrivateMode) {
     [[maybe_unused]] const int ignored = ::fchmod(fd, kPrivateMode);
   }
-  return fd;
-}
-
-int OpenPrivateFileForReading(const std::string& path) noexcept {
-  struct stat status {};
-  return OpenChecked(path, O_RDONLY, status);
+  return 0;
 }
 
 void ErasePrivateFileQuietly(const std::string& path) noexcept {

@@ -11,14 +11,13 @@ namespace quorva::shell {
 // is refused and left as it is, and so is whatever a link points to. A refusal sets errno to
 // EACCES (EISDIR for a folder), which RuntimeErrorForOpen turns into runtime error 5.
 
-// Opens the file at `path` to be written from its start: made with mode 0600 whatever the
-// umask when absent; when present and acceptable, emptied and taken away from group and
-// others. Returns the descriptor, or -1 with errno set.
-int OpenPrivateFileForRewrite(const std::string& path) noexcept;
+// Opens the file at `path` to be read and written, made with mode 0600 whatever the umask when
+// absent, and not emptied. Returns the descriptor, or -1 with errno set.
+int OpenPrivateFile(const std::string& path) noexcept;
 
-// Opens the file at `path` for reading under the same rule. Returns the descriptor, or -1
-// with errno set.
-int OpenPrivateFileForReading(const std::string& path) noexcept;
+// Empties a file opened by OpenPrivateFile and takes it away from group and others. Returns 0,
+// or -1 with errno set.
+int EmptyPrivateFile(int fd) noexcept;
 
 // Erases the file at `path` if it is one the user may rewrite by the rule above; anything else
 // at that name is left. Ignores every failure (for the way out after a signal).

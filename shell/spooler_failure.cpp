@@ -164,8 +164,8 @@ std::optional<bool> SchedulerListening(const SchedulerAddress& address) {
   return seen;
 }
 
-std::string PrintFailureMessage(std::string_view lp_errors,
-                                const std::function<std::optional<bool>()>& scheduler_listening) {
+std::optional<std::string> SpoolerWordsMessage(
+    std::string_view lp_errors, const std::function<std::optional<bool>()>& scheduler_listening) {
   const std::string errors = Lower(lp_errors);
   // lp's own words, in English and in CUPS's Italian.
   if (Contains(errors, "not accepting jobs") || Contains(errors, "non sta accettando")) {
@@ -183,6 +183,30 @@ std::string PrintFailureMessage(std::string_view lp_errors,
     }
     return "Stampa non riuscita: nessuna stampante predefinita";
   }
+  return std::nullopt;
+}
+
+std::string PrintFailureMessage(std::string_view lp_errors,
+                                const std::function<std::optional<bool>()>& scheduler_listening) {
+  return SpoolerWordsMessage(lp_errors, scheduler_listening)
+      .value_or("Stampa non riuscita: la stampante non ha accettato il lavoro");
+}
+
+std::optional<std::string> SpoolerEndMessage(
+    const SpoolerEnd& end, std::string_view lp_errors,
+    const std::function<std::optional<bool>()>& scheduler_listening) {
+  if (end.exited && end.code == 127) {
+    return "Stampa non riuscita: lp è terminato con il codice 127 (comando non trovato)";
+  }
+  const bool failed = !end.exited || end.code != 0;
+  if (!failed && end.read_everything) return std::nullopt;
+  if (failed) {
+    if (auto words = SpoolerWordsMessage(lp_errors, scheduler_listening)) return words;
+  }
+  if (!end.read_everything) {
+    return "Stampa non riuscita: lp è terminato senza leggere tutto il testo";
+  }
+  if (!end.exited) return "Stampa non riuscita: lp è stato interrotto";
   return "Stampa non riuscita: la stampante non ha accettato il lavoro";
 }
 

@@ -32,5 +32,21 @@ std::optional<bool> SchedulerListening(const SchedulerAddress& address);
 // found no destination, scheduler_listening is asked whether a scheduler runs at all.
 std::string PrintFailureMessage(std::string_view lp_errors,
                                 const std::function<std::optional<bool>()>& scheduler_listening);
+// The same, empty where lp's words name no fault the program knows.
+std::optional<std::string> SpoolerWordsMessage(
+    std::string_view lp_errors, const std::function<std::optional<bool>()>& scheduler_listening);
+
+// How lp ended: its exit code (or a signal), and whether it took the whole text.
+struct SpoolerEnd {
+  bool exited = true;  // false: ended by a signal
+  int code = 0;
+  bool read_everything = true;
+};
+
+// Empty for a print that went through; otherwise the message for row 25: lp's own words where
+// they tell the fault, else what its end shows (code 127, the text not all read, a signal).
+std::optional<std::string> SpoolerEndMessage(
+    const SpoolerEnd& end, std::string_view lp_errors,
+    const std::function<std::optional<bool>()>& scheduler_listening);
 
 }  // namespace quorva::shell

@@ -1,6 +1,7 @@
 #include "app/calculation_command.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -407,6 +408,11 @@ TEST(CalculationCommand, AWrongCommandLineGetsAUsageLine) {
       {"AF", "1000"},
       {"AF", "1000", "E", "10"},
       {"AF", "1000", "N", "12", "10"},
+      // One value too many after a plan's values, as after a result's.
+      {"AF", "1000", "E", "10", "1", "5"},
+      {"AI", "1000", "N", "12", "10", "12", "1"},
+      // After "--" every word is the code or a value.
+      {"--", "--csv", "SM", "1000", "5", "10"},
       {},
       {"--csv", "--json", "SM", "1000", "5", "10"},
       {"--pdf", "SM", "1000", "5", "10"},
@@ -435,6 +441,110 @@ TEST(CalculationCommand, AWrongCommandLineGetsAUsageLine) {
             std::string::npos);
   EXPECT_NE(RunCommand(dir, {"--svg", "XY"}).err.find("codice sconosciuto: XY"), std::string::npos);
   EXPECT_NE(RunCommand(dir, {"--svg", "-"}).err.find("non si usa con \"-\""), std::string::npos);
+  // An option written after the code is counted as a value: the message says where it goes.
+  EXPECT_NE(RunCommand(dir, {"SM", "1000", "5", "10", "--csv"})
+                .err.find("SM richiede 3 valori (C i% n); valori scritti: 4 (le opzioni, come "
+                          "--csv, vanno scritte prima del codice)\n"),
+            std::string::npos);
+  // "--" ends the options: what follows is read as without it.
+  const CommandRun ended = RunCommand(dir, {"--csv", "--", "SM", "1000", "5", "10"});
+  EXPECT_EQ(ended.exit_code, 0);
+  EXPECT_EQ(ended.out, RunCommand(dir, {"--csv", "SM", "1000", "5", "10"}).out);
+  EXPECT_NE(RunCommand(dir, {"--", "--csv", "SM"}).err.find("codice sconosciuto: --csv"),
+            std::string::npos);
+}
+
+// A refused word is quoted short and visible, whatever its size or its bytes.
+TEST(CalculationCommand, ARefusedWordIsQuotedAsAShortVisibleExcerpt) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string quoted;
+  };
+  const std::string huge(1 << 20, '7');
+  const Case cases[] = {
+      {{"SM", huge, "5", "10"}, "C = " + std::string(40, '7') + "…"},
+      {{"SM", "1\x1b[2J\x07", "5", "10"}, "C = 1\\x1B[2J\\x07"},
+      {{"SM",
+        "1\xc2\x9b"
+        "31m\xff",
+        "5", "10"},
+       "C = 1\\x9B31m\\xFF"},
+      {{"SM", "1000", "5", "1\tè"}, "n = 1\\x09è"},
+      {{"AF", "1000", "\x1b]0;x\x07", "10", "1"}, "N/E = \\x1B]0;x\\x07"},
+      {{"\x1b[31m" + huge}, "codice sconosciuto: \\x1B[31m" + std::string(35, '7') + "…"},
+      {{"--\x1b" + huge}, "opzione sconosciuta: --\\x1B" + std::string(37, '7') + "…"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quoted);
+    TempDir dir;
+    const CommandRun run = RunCommand(dir, c.args);
+    EXPECT_EQ(run.exit_code, kExitRefused);
+    EXPECT_NE(run.err.find(c.quoted), std::string::npos) << run.err;
+    EXPECT_LT(run.err.size(), 1000u);
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+  }
+}
+
+// Streams that cannot be used: a closed one is named, each has its documented code, and a
+// binder that is a FIFO is refused at once instead of waiting for a reader.
+TEST(CalculationCommand, StreamsAndBindersThatCannotBeUsedAreSaidInWords) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    bool input_unreadable;
+    bool output_unwritable;
+    bool binder_fifo;
+    int exit_code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"standard input closed",
+       {"-"},
+       true,
+       false,
+       false,
+       kExitRefused,
+       "quorva calcola: lettura dello standard input non riuscita: lo standard input è chiuso\n"},
+      {"standard output closed",
+       {"SM", "1000", "5", "10"},
+       false,
+       true,
+       false,
+       kExitWriteFailure,
+       "quorva calcola: scrittura dei risultati non riuscita: lo standard output è chiuso\n"},
+      {"help to a closed standard output",
+       {"--help"},
+       false,
+       true,
+       false,
+       kExitWriteFailure,
+       "quorva calcola: scrittura dell'aiuto non riuscita: lo standard output è chiuso\n"},
+      {"a binder that is a FIFO",
+       {"--faldone", "SM", "1000", "5", "10"},
+       false,
+       false,
+       true,
+       kExitWriteFailure,
+       "quorva calcola: Salvataggio su uscita.txt non riuscito: non è un file regolare\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.Write("stream", "SM 1000 5 10\n");
+    if (c.binder_fifo) {
+      ASSERT_EQ(::mkfifo(dir.File("uscita.txt").c_str(), 0600), 0);
+    }
+    // A stream opened the other way fails as a closed descriptor does (EBADF).
+    std::FILE* in = c.input_unreadable ? std::fopen(dir.File("stream").c_str(), "a")
+                                       : std::fopen(dir.File("stream").c_str(), "r");
+    std::FILE* out =
+        c.output_unwritable ? std::fopen(dir.File("stream").c_str(), "r") : std::tmpfile();
+    CommandStreams streams{in, out, std::tmpfile(), dir.path()};
+    EXPECT_EQ(RunCalculationCommand(c.args, streams), c.exit_code);
+    std::fclose(in);
+    std::fclose(out);
+    EXPECT_EQ(ReadBack(streams.err), c.message);
+  }
 }
 
 TEST(CalculationCommand, HelpListsEveryCodeWithItsValues) {
@@ -489,6 +599,13 @@ TEST(CalculationCommand, BatchKeepsTheInputOrderAndReportsRefusedLinesByNumber) 
   EXPECT_EQ(heads, (std::vector<std::string>{"C,i%,n,M", "A,i%,n,RP,RA", "k,RP,QK,QI,DR"}));
   EXPECT_EQ(csv.size(), 8u);
   EXPECT_EQ(csv[2].rfind("2000,5.00,10,3257.789", 0), 0u) << csv[2];
+  // After a plan a result brings its header back.
+  EXPECT_EQ(
+      Lines(RunCommand(dir, {"--csv", "-"}, "SM 1000 5 10\nAF 1000 E 2 1\nSM 1000 5 20\n").out),
+      (std::vector<std::string>{"C,i%,n,M", "1000,5.00,10,1628.89462677", "k,RP,QK,QI,DR",
+                                "1,507.5124,497.5124,10.0000,502.4876",
+                                "2,507.5124,502.4876,5.0249,0.0000", "C,i%,n,M",
+                                "1000,5.00,20,2653.29770511"}));
 
   const std::string json = RunCommand(dir, {"--json", "-"}, input).out;
   EXPECT_EQ(json.front(), '[');

@@ -165,3 +165,16 @@ LP
   chmod +x "$WORK/bin/lp"
   FAKE_PATH="$WORK/bin:$PATH"
 }
+
+# Another program holding the advisory lock of FILE, as Quorva takes it, until `kill $holder`:
+# the lock belongs to the shell's open file, kept by the sleep that replaces it.
+hold_lock() {
+  (
+    exec 9>>"$1"
+    flock 9
+    exec sleep 60
+  ) &
+  holder=$!
+  for _ in $(seq 1 100); do flock -n "$1" true || return 0; sleep 0.05; done
+  fail "no lock held on $1"
+}

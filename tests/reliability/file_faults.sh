@@ -178,4 +178,39 @@ if [ "$(id -u)" != 0 ] || unshare -U true 2>/dev/null; then
 else
   echo "SKIP: read-only uscita.txt: running as root and no user namespace to drop rights"
 fi
+# --- A binder that is no regular file: refused at once with runtime error 5 -----------------
+# A FIFO used to hold the program in open for good, deaf to Ctrl-C, SIGTERM and SIGHUP.
+RUN_DIR="$WORK/run-fifo"
+mkdir -p "$RUN_DIR"
+mkfifo "$RUN_DIR/uscita.txt"
+start_program "TEMP=$WORK/tmp/"
+reach_future_value
+keys f
+expect_runtime_error 5 "F with uscita.txt a FIFO"
+[ -p "$RUN_DIR/uscita.txt" ] || fail "the FIFO was replaced"
+rm "$RUN_DIR/uscita.txt"
+ln -s /dev/null "$RUN_DIR/uscita.txt"
+start_program "TEMP=$WORK/tmp/"
+reach_future_value
+keys f
+expect_runtime_error 5 "F with uscita.txt a link to a device"
+RUN_DIR=$WORK
+
+# --- A temporary file another program holds: row 25 says it is busy, the program goes on ------
+mkdir -p "$WORK/busy"
+: >"$WORK/busy/stampa.tmp"
+chmod 600 "$WORK/busy/stampa.tmp"
+hold_lock "$WORK/busy/stampa.tmp"
+start_program "TEMP=$WORK/busy/"
+reach_future_value
+keys f
+wait_for "Salvataggio su uscita.txt non riuscito: il file temporaneo è in uso, riprovare"
+kill "$holder"
+wait "$holder" 2>/dev/null || :
+keys f
+for _ in $(seq 1 300); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
+grep -q -- '---SM---SM' "$WORK/uscita.txt" || fail "no save once the temporary file was let go"
+leave_from_result
+[ "$(wait_exit)" = 0 ] || fail "exit code after a busy temporary file"
+echo "ok: a temporary file held by another program -> busy on row 25, then saved"
 echo "file faults: ok"

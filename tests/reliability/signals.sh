@@ -96,4 +96,22 @@ wait_for "(intero, max. 365):"
 keys 365 Enter
 send_signal TERM
 expect_signal_exit TERM "during the rate search"
+# Waiting for a binder another program holds (a process with its lock stands for it): SIGTERM and SIGHUP end
+# the wait at once; the program never sits in a call that a signal only restarts.
+RUN_DIR="$WORK/held"
+mkdir -p "$RUN_DIR"
+: >"$RUN_DIR/uscita.txt"
+for sig in TERM HUP; do
+  hold_lock "$RUN_DIR/uscita.txt"
+  start_program "TEMP=$WORK/tmp/" "PATH=$FAKE_PATH"
+  reach_future_value
+  keys f
+  sleep 0.5
+  send_signal "$sig"
+  expect_signal_exit "$sig" "while waiting for a binder another program holds"
+  kill "$holder" 2>/dev/null || :
+  wait "$holder" 2>/dev/null || :
+done
+[ ! -s "$RUN_DIR/uscita.txt" ] || fail "the held binder was written"
+RUN_DIR=$WORK
 echo "signals: ok"

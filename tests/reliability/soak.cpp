@@ -12,6 +12,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -746,6 +747,91 @@ class SoakBackend : public console::Backend {
   Key last_key_ = 0;
 };
 
+// Another program on the same TEMP, with its binders in a folder of its own: all through a run
+// it rewrites, saves and prints a report whose code no screen has, so that one of its reports
+// in this program's binders or prints (whose checks know only the screens' codes), or anything
+// but its own whole reports in its binder, is a fault that shows.
+class NeighbourProgram {
+ public:
+  NeighbourProgram(const std::string& temp, std::string folder, SoakFigures& figures)
+      : folder_(std::move(folder)), figures_(figures), thread_([this, temp] { Run(temp); }) {}
+  ~NeighbourProgram() { Join(); }
+  NeighbourProgram(const NeighbourProgram&) = delete;
+  NeighbourProgram& operator=(const NeighbourProgram&) = delete;
+
+  // Ends it (its farewell erases the temporary files); empty, or what went wrong.
+  std::string Stop() {
+    Join();
+    if (!failure_.empty()) return failure_;
+    std::string expected;
+    for (std::uint64_t i = 0; i < saves_; ++i)
+      expected += kSaved;
+    const std::string binder = ReadFile(folder_ + "/uscita.txt");
+    if (binder != expected) {
+      return "the other program's uscita.txt is not its " + std::to_string(saves_) +
+             " reports: " + std::to_string(binder.size()) + " bytes";
+    }
+    figures_.neighbour_saves += saves_;
+    figures_.neighbour_prints += prints_;
+    return {};
+  }
+
+ private:
+  static constexpr std::string_view kSaved =
+      "\r\n       ---ZZ---ZZ---ZZ---ZZ---ZZ---ZZ---ZZ---ZZ\r\n       Z = 1\r\n";
+  static constexpr std::string_view kPrinted =
+      "\n       ---ZZ---ZZ---ZZ---ZZ---ZZ---ZZ---ZZ---ZZ\n       Z = 1\n";
+  static constexpr std::uint64_t kMostTurns = 3000;
+
+  class Recorder : public shell::Printer {
+   public:
+    std::optional<std::string> Print(std::string_view text) override {
+      if (text != kPrinted) wrong = std::string(text.substr(0, 200));
+      return std::nullopt;
+    }
+    std::string wrong;
+  };
+
+  void Run(const std::string& temp) {
+    try {
+      Recorder printer;
+      shell::OutputFiles files(temp, folder_, printer);
+      for (std::uint64_t turn = 0; !stop_ && turn < kMostTurns; ++turn) {
+        files.WriteReport(shell::Report{"ZZ", {"       Z = 1"}});
+        const bool save = turn % 2 == 0;
+        const auto failure = save ? files.SaveReport() : files.PrintReport();
+        // Only a file held all the patience by the program under test may refuse it.
+        if (failure && failure->find("in uso") == std::string::npos) {
+          failure_ = "the other program on TEMP: " + *failure;
+          return;
+        }
+        if (!printer.wrong.empty()) {
+          failure_ = "the other program printed another's text: '" + printer.wrong + "'";
+          return;
+        }
+        if (!failure) ++(save ? saves_ : prints_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      files.EraseTemporaries();
+    } catch (const std::exception& error) {
+      failure_ = std::string("the other program on TEMP ended: ") + error.what();
+    }
+  }
+
+  void Join() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::string folder_;
+  SoakFigures& figures_;
+  std::atomic<bool> stop_ = false;
+  std::string failure_;
+  std::uint64_t saves_ = 0;
+  std::uint64_t prints_ = 0;
+  std::thread thread_;  // last: it starts once the rest is made
+};
+
 }  // namespace
 
 std::string RunSoak(const SoakOptions& options, SoakFigures& figures) {
@@ -763,9 +849,27 @@ std::string RunSoak(const SoakOptions& options, SoakFigures& figures) {
     console::Console console(backend);
     shell::Session session{console, files};
     ++figures.runs;
+    // One run in four shares TEMP with another program.
+    std::optional<NeighbourProgram> neighbour;
+    if (figures.runs % 4 == 2) {
+      ++figures.shared_runs;
+      const std::string folder = dir.File("neighbour-" + std::to_string(figures.runs));
+      std::filesystem::create_directory(folder);
+      neighbour.emplace(dir.path() + "/", folder, figures);
+    }
     try {
       app::RunProgram(session);
+      if (neighbour) {
+        if (const std::string failure = neighbour->Stop(); !failure.empty()) {
+          return failure + "\n" + backend.Replay();
+        }
+      }
     } catch (const SoakFinished&) {
+      if (neighbour) {
+        if (const std::string failure = neighbour->Stop(); !failure.empty()) {
+          return failure + "\n" + backend.Replay();
+        }
+      }
       return {};
     } catch (const SoakFailure& failure) {
       return std::string(failure.what()) + "\n" + backend.Replay() + "\nscreen:\n" +

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
       "soak seed %llu: %llu keys in %.1f s, %llu program runs, %llu key waits at result "
       "actions, %llu at input errors, %llu at help pages, %llu saves, %llu failed saves, %llu "
       "prints, %llu refused "
-      "prints\n",
+      "prints; %llu runs beside another program on TEMP (its %llu saves, %llu prints)\n",
       static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(figures.keys),
       seconds, static_cast<unsigned long long>(figures.runs),
       static_cast<unsigned long long>(figures.results),
@@ -68,7 +68,10 @@ int main(int argc, char** argv) {
       static_cast<unsigned long long>(figures.help_pages), static_cast<unsigned long long>(saves),
       static_cast<unsigned long long>(figures.failed_saves),
       static_cast<unsigned long long>(figures.prints),
-      static_cast<unsigned long long>(figures.failed_prints));
+      static_cast<unsigned long long>(figures.failed_prints),
+      static_cast<unsigned long long>(figures.shared_runs),
+      static_cast<unsigned long long>(figures.neighbour_saves),
+      static_cast<unsigned long long>(figures.neighbour_prints));
   if (!quiet) {
     for (const auto& [code, count] : figures.saved)
       std::printf("  saved %s: %llu\n", code.c_str(), static_cast<unsigned long long>(count));

@@ -2,15 +2,26 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "console/signals.hpp"
+#include "shell/binder_append.hpp"
 #include "shell/result_actions.hpp"
 #include "shell/runtime_error.hpp"
 #include "tests/support/scripted_run.hpp"
@@ -326,6 +337,274 @@ TEST(OutputFiles, InMemoryTheBinderGetsTheSameBytesAndNoOtherFileIsMade) {
     names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"listato.txt", "uscita.txt"}));
+}
+
+// --- Several programs on the same files -----------------------------------------------------
+
+const Report kOtherReport{"SN", {"", "       n =  7", ""}};
+constexpr LockPatience kShortPatience{std::chrono::milliseconds(50), std::chrono::milliseconds(50)};
+
+// Two programs sharing one TEMP: whatever one does between the other's rewrite and its
+// read-back, the other prints and saves its own report, or is told the file is busy; nothing is
+// mixed, and an empty read-back is never printed or saved.
+TEST(OutputFiles, TwoProgramsOnOneTempNeverMixTheirReports) {
+  struct Case {
+    const char* what;
+    void (*between)(OutputFiles& other, const TempDir& dir);  // after our rewrite
+    std::optional<std::string> other_print;                   // what the other's print said
+    bool ours_saved;  // our save appends our own report (false: refused, binder untouched)
+  };
+  const Case cases[] = {
+      {"the other rewrites and prints",
+       [](OutputFiles& other, const TempDir&) { other.WriteReport(kOtherReport); },
+       "Stampa non riuscita: il file temporaneo è in uso, riprovare", true},
+      {"the other says goodbye (empties and erases the files)",
+       [](OutputFiles& other, const TempDir&) { other.EraseTemporaries(); }, std::nullopt, true},
+      {"something outside Quorva empties the file",
+       [](OutputFiles&, const TempDir& dir) { ::truncate(dir.File("stampa.tmp").c_str(), 0); },
+       std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir temp;
+    TempDir ours_dir;
+    TempDir others_dir;
+    FakePrinter our_printer;
+    FakePrinter other_printer;
+    OutputFiles ours(temp.path() + "/", ours_dir.path(), our_printer, kShortPatience);
+    OutputFiles other(temp.path() + "/", others_dir.path(), other_printer, kShortPatience);
+    ours.WriteReport(kReport);
+    c.between(other, temp);
+    if (c.other_print) {
+      EXPECT_EQ(other.PrintReport(), c.other_print);
+      EXPECT_EQ(other.SaveReport(),
+                "Salvataggio su uscita.txt non riuscito: il file temporaneo è in uso, riprovare");
+      EXPECT_TRUE(other_printer.printed.empty());
+      EXPECT_FALSE(others_dir.Exists("uscita.txt"));
+    }
+    const auto saved = ours.SaveReport();
+    if (c.ours_saved) {
+      EXPECT_EQ(saved, std::nullopt);
+      EXPECT_EQ(ours_dir.Read("uscita.txt"),
+                CrLfLines({"", "       ---SM---SM---SM---SM---SM---SM---SM---SM", "",
+                           "       C = \x8A \xE4 \xC4", ""}));
+      // S after F prints the same report without a new rewrite.
+      EXPECT_EQ(ours.PrintReport(), std::nullopt);
+      ASSERT_EQ(our_printer.printed.size(), 1u);
+      EXPECT_NE(our_printer.printed[0].find("---SM---SM"), std::string::npos);
+    } else {
+      EXPECT_EQ(saved, "Salvataggio su uscita.txt non riuscito: il file temporaneo è vuoto");
+      EXPECT_EQ(ours.PrintReport(), "Stampa non riuscita: il file temporaneo è vuoto");
+      EXPECT_TRUE(our_printer.printed.empty());
+      EXPECT_FALSE(ours_dir.Exists("uscita.txt"));
+    }
+    // Once ours is read back the other may rewrite, and gets its own report.
+    other.WriteReport(kOtherReport);
+    EXPECT_EQ(other.PrintReport(), std::nullopt);
+    ASSERT_EQ(other_printer.printed.size(), 1u);
+    EXPECT_NE(other_printer.printed[0].find("---SN---SN"), std::string::npos);
+  }
+}
+
+// Waits for a temporary file or a binder that another holds, sends itself SIGTERM meanwhile;
+// 0 when the wait ended with Interrupted.
+int WaitInterruptedBySignal(bool binder) {
+  ::alarm(10);
+  TempDir dir;
+  FakePrinter printer;
+  const LockPatience patient{std::chrono::milliseconds(20000), std::chrono::milliseconds(20000)};
+  OutputFiles files(dir.path() + "/", dir.path(), printer, patient);
+  OutputFiles holder(dir.path() + "/", dir.path(), printer, patient);
+  const int binder_fd = ::open(dir.File("uscita.txt").c_str(), O_RDWR | O_CREAT, 0644);
+  if (binder) {
+    files.WriteReport(kReport);
+    ::flock(binder_fd, LOCK_EX);
+  } else {
+    holder.WriteReport(kOtherReport);
+  }
+  console::TerminationSignals signals;
+  std::thread sender([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(::getpid(), SIGTERM);
+  });
+  int code = 1;
+  try {
+    if (binder) {
+      files.SaveReport();
+    } else {
+      files.WriteReport(kReport);
+    }
+  } catch (const console::Interrupted& interrupted) {
+    code = interrupted.signal == SIGTERM ? 0 : 2;
+  }
+  sender.join();
+  return code;
+}
+
+// A program waiting for a temporary file or a binder that another holds ends at once on a
+// termination signal. Each case in a child, since the arrived signal stays for the process.
+TEST(OutputFilesDeathTest, ASignalEndsTheWaitForAFileAnotherProgramHolds) {
+  for (const bool binder : {false, true}) {
+    SCOPED_TRACE(binder ? "binder" : "temporary file");
+    EXPECT_EXIT(std::_Exit(WaitInterruptedBySignal(binder)), ::testing::ExitedWithCode(0), "");
+  }
+}
+
+// A failed append takes back only its own part, and only while the binder ends with it.
+TEST(TakeBackTail, RemovesOnlyAPartThatIsStillTheEndOfTheFile) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string part;
+    bool removed;
+    std::string left;
+  };
+  const Case cases[] = {
+      {"our part at the end", "earlier\r\n\r\n   ---SM", "\r\n   ---SM", true, "earlier\r\n"},
+      {"another's record after our part", "earlier\r\n\r\n   ---SMother\r\n", "\r\n   ---SM", false,
+       "earlier\r\n\r\n   ---SMother\r\n"},
+      {"other bytes at the end", "earlier\r\nxx", "yy", false, "earlier\r\nxx"},
+      {"a part longer than the file", "ab", "abc", false, "ab"},
+      {"nothing written", "earlier", "", true, "earlier"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.Write("uscita.txt", c.file);
+    const int fd = ::open(dir.File("uscita.txt").c_str(), O_RDWR | O_APPEND);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(TakeBackTail(fd, c.part), c.removed);
+    ::close(fd);
+    EXPECT_EQ(dir.Read("uscita.txt"), c.left);
+  }
+}
+
+// An append that passes the file size limit halfway leaves the binder as it was; one that fails
+// before writing anything removes nothing, whatever others appended since the binder was opened
+// (which the append used to cut away). In a child: the limit is the process's own.
+int AppendUnderASizeLimit() {
+  TempDir dir;
+  FakePrinter printer;
+  OutputFiles files(dir.path() + "/", dir.path(), printer);
+  files.WriteReport(kReport);
+  // Longer than a report, so that the limit stops the binder and not the temporary file.
+  const std::string earlier = std::string(1000, 'e') + "\r\n";
+  dir.Write("uscita.txt", earlier);
+  ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{earlier.size() + 10, RLIM_INFINITY};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  const auto halfway = files.SaveReport();
+  if (halfway != "Salvataggio su uscita.txt non riuscito: file troppo grande") return 1;
+  if (dir.Read("uscita.txt") != earlier) return 2;
+  // Another program appends all the while; every append of ours fails before writing
+  // anything (the binder is past the limit), which used to cut the binder back to the
+  // size it had when ours opened it, the other's newest reports with it.
+  const pid_t other = ::fork();
+  if (other == 0) {
+    const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    FakePrinter its_printer;
+    OutputFiles its(dir.path() + "/other-", dir.path(), its_printer);
+    for (int i = 0; i < 300; ++i) {
+      its.WriteReport(kOtherReport);
+      if (its.SaveReport().has_value()) std::_Exit(1);
+    }
+    std::_Exit(0);
+  }
+  for (int i = 0; i < 300; ++i) {
+    files.WriteReport(kReport);
+    if (!files.SaveReport().has_value()) return 3;
+  }
+  int status = 0;
+  ::waitpid(other, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 4;
+  std::string others;
+  {
+    FakePrinter its_printer;
+    OutputFiles its(dir.path() + "/", dir.path(), its_printer);
+    its.WriteReport(kOtherReport);
+    its.PrintReport();
+    others = dir.Read("stampa.tmp");
+  }
+  std::string expected = earlier;
+  for (int i = 0; i < 300; ++i)
+    expected += others;
+  if (dir.Read("uscita.txt") != expected) return 5;
+  return 0;
+}
+
+TEST(OutputFilesDeathTest, AFailedAppendNeverRemovesAnotherProgramsRecord) {
+  EXPECT_EXIT(std::_Exit(AppendUnderASizeLimit()), ::testing::ExitedWithCode(0), "");
+}
+
+// A binder that is no regular file is never written or waited on: runtime error 5, and the
+// message the command line gives; a folder stays a failure the program goes on after.
+TEST(OutputFiles, ABinderThatIsNotARegularFileIsRuntimeError5) {
+  struct Case {
+    const char* what;
+    int (*plant)(const TempDir& dir);  // a descriptor to close after the case, or -1
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const TempDir& dir) { return ::mkfifo(dir.File("uscita.txt").c_str(), 0600); }},
+      {"a FIFO with a reader waiting",
+       [](const TempDir& dir) {
+         ::mkfifo(dir.File("uscita.txt").c_str(), 0600);
+         return ::open(dir.File("uscita.txt").c_str(), O_RDONLY | O_NONBLOCK);
+       }},
+      {"a link to a device",
+       [](const TempDir& dir) { return ::symlink("/dev/null", dir.File("uscita.txt").c_str()); }},
+      {"a socket",
+       [](const TempDir& dir) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         const std::string path = dir.File("uscita.txt");
+         if (path.size() >= sizeof address.sun_path) return -1;
+         std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+         ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+         return fd;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    FakePrinter printer;
+    OutputFiles files(dir.path() + "/", dir.path(), printer);
+    const int planted = c.plant(dir);
+    files.WriteReport(kReport);
+    try {
+      files.SaveReport();
+      ADD_FAILURE() << "no error";
+    } catch (const BinderNotRegular& refused) {
+      EXPECT_EQ(refused.code, 5);
+      EXPECT_EQ(refused.message, "Salvataggio su uscita.txt non riuscito: non è un file regolare");
+    }
+    if (planted >= 0) ::close(planted);
+  }
+}
+
+// TEMP is used whole: a long folder name is reached, a name too long for the system is runtime
+// error 3, and nothing lands in another folder.
+TEST(OutputFiles, ALongPrefixIsUsedWholeOrRefusedWithRuntimeError3) {
+  TempDir dir;
+  FakePrinter printer;
+  const std::string folder = dir.File(std::string(250, 'a'));
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  OutputFiles whole(folder + "/", dir.path(), printer);
+  whole.WriteReport(kReport);
+  EXPECT_TRUE(std::filesystem::exists(folder + "/stampa.tmp"));
+  EXPECT_EQ(whole.SaveReport(), std::nullopt);
+  whole.EraseTemporaries();
+  for (const std::string& prefix : {folder, folder + "/" + std::string(5000, 'b') + "/"}) {
+    OutputFiles too_long(prefix, dir.path(), printer);
+    EXPECT_EQ(RuntimeErrorOf([&] { too_long.WriteReport(kReport); }), 3);
+    EXPECT_EQ(RuntimeErrorOf([&] { too_long.EraseTemporaries(); }), 3);
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{std::string(250, 'a'), "uscita.txt"}));
 }
 
 TEST(ResultActions, AFailureIsShownOnRow25AndTheRowComesBackAtTheNextKey) {

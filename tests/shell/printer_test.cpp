@@ -85,5 +85,52 @@ TEST(SpoolerPrinter, AQueueThatRefusesJobsIsNamedAsSuch) {
   ::setenv("PATH", saved.c_str(), 1);
 }
 
+// Each way lp can fail without its words naming the fault gives its own message, and a print
+// that went through none; the program goes on after each (the call returns).
+TEST(SpoolerPrinter, EachWayTheSpoolerEndsHasItsOwnMessage) {
+  struct Case {
+    const char* what;
+    const char* script;  // the lp first on PATH; nullptr: there is none
+    std::size_t text_size;
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {
+      {"lp reads everything", "cat > /dev/null\n", 100, std::nullopt},
+      {"lp reads a long text", "cat > /dev/null\n", 1 << 20, std::nullopt},
+      {"no lp installed", nullptr, 100, "Stampa non riuscita: il comando lp non è installato"},
+      {"lp ends with code 127", "exit 127\n", 100,
+       "Stampa non riuscita: lp è terminato con il codice 127 (comando non trovato)"},
+      {"lp ends at once, saying nothing, with code 0", "exit 0\n", 100,
+       "Stampa non riuscita: lp è terminato senza leggere tutto il testo"},
+      {"lp ends at once with code 0, a long text waiting", "exit 0\n", 1 << 20,
+       "Stampa non riuscita: lp è terminato senza leggere tutto il testo"},
+      {"lp reads a part and ends", "head -c 10 > /dev/null\n", 1000,
+       "Stampa non riuscita: lp è terminato senza leggere tutto il testo"},
+      {"lp names the fault before reading",
+       "echo 'lp: Destination \"Q\" is not accepting jobs.' >&2\nexit 1\n", 100,
+       "Stampa non riuscita: la stampante non accetta lavori"},
+      {"lp reads and fails without a word", "cat > /dev/null\nexit 1\n", 100,
+       "Stampa non riuscita: la stampante non ha accettato il lavoro"},
+      {"lp killed by a signal", "cat > /dev/null\nkill -9 $$\n", 100,
+       "Stampa non riuscita: lp è stato interrotto"},
+  };
+  const char* old_path = std::getenv("PATH");
+  const std::string saved = old_path != nullptr ? old_path : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir dir;
+    if (c.script != nullptr) {
+      dir.Write("lp", std::string("#!/bin/sh\n") + c.script);
+      ::chmod(dir.File("lp").c_str(), 0755);
+      ::setenv("PATH", (dir.path() + ":/usr/bin:/bin").c_str(), 1);
+    } else {
+      ::setenv("PATH", dir.path().c_str(), 1);  // a folder with no lp
+    }
+    SpoolerPrinter printer;
+    EXPECT_EQ(printer.Print(std::string(c.text_size, 'x')), c.message);
+    ::setenv("PATH", saved.c_str(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace quorva::shell

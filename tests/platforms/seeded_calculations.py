@@ -14,11 +14,17 @@ import argparse
 import math
 import random
 
-# The cases that gave other digits on other processors when the arithmetic was the machine's.
+# The cases that gave other digits on other processors when the arithmetic was the machine's,
+# and results near the top of the extended range.
 KNOWN_CASES = [
     "SM 2181575.57 22.523335 201",
     "RS 3457.84 8.70 254",
     "AI 118590.77 N 238 1200 2.41",
+    "SI 1 1000000000 0.00183",
+    "SI 0.01 1000000000 0.00167",
+    "SM 100000000 40 250",
+    "RS 1000000 40 260",
+    "SN 0.01 0.0001 100000000000",
 ]
 
 
@@ -90,9 +96,10 @@ def one(rng, code):
     if code == "SC":
         return f"SC {decimal(rng, 0.01, 1_000_000_000)} {periodic_rate(rng, 50)} {count(rng, 200)}"
     if code == "SI":
+        # Fractions of a period too, where the rate runs up to the extended range's top.
         principal = float(decimal(rng, 0.01, 1_000_000_000))
-        final = min(principal * math.exp(rng.uniform(0.001, 6)), 1e9)
-        periods = decimal(rng, 0.01, 5000, rng.choice([0, 0, 1, 3]))
+        final = min(principal * math.exp(rng.uniform(0.001, 12)), 1e9)
+        periods = decimal(rng, 0.0005, 5000, rng.choice([0, 1, 3, 5]))
         return f"SI {principal} {final:.{rng.choice([0, 2, 5])}f} {periods}"
     if code == "SA":
         return f"SA {count(rng, 120)} {periodic_rate(rng, 100)}"

@@ -137,7 +137,7 @@ PlanRow ScheduleRow(const FrenchPlan& plan, FrenchState& state) {
   row.principal = plan.payment * row.discount_power;
   row.interest = plan.payment - row.principal;
   state.debt = state.debt - row.principal;
-  row.debt = std::fabs(state.debt);
+  row.debt = numeric::Abs(state.debt);
   state.exponent = static_cast<std::int16_t>(state.exponent - 1);
   return row;
 }

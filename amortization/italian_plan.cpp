@@ -93,7 +93,7 @@ PlanRow ScheduleRow(const ItalianPlan& plan, ItalianState& state) {
   row.interest = plan.rate * state.debt;
   row.payment = row.principal + row.interest;
   state.debt = state.debt - row.principal;
-  row.debt = std::fabs(state.debt);
+  row.debt = numeric::Abs(state.debt);
   return row;
 }
 

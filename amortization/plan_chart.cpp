@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 
 #include "numeric/number_format.hpp"
+#include "numeric/powers_of_ten.hpp"
 
 namespace quorva::amortization {
 namespace {
@@ -52,8 +52,8 @@ std::string ScaleLabel(Extended value, int decimals) {
     std::string fixed = numeric::FormatReal(value, 0, decimals);
     if (static_cast<int>(fixed.size()) <= kScaleLabelWidth) return fixed;
   }
-  const int exponent = static_cast<int>(std::floor(std::log10(value)));
-  std::string mantissa = numeric::FormatReal(value / std::pow(10.0L, exponent), 0, 2);
+  const int exponent = numeric::DecimalExponent(value);
+  std::string mantissa = numeric::FormatReal(value / numeric::PowerOfTen(exponent), 0, 2);
   while (mantissa.back() == '0')
     mantissa.pop_back();
   if (mantissa.back() == '.') mantissa.pop_back();
@@ -63,10 +63,10 @@ std::string ScaleLabel(Extended value, int decimals) {
 // A round step (1, 2, 2.5 or 5 times a power of ten) giving at most six intervals up to the
 // highest bar, and the scale marks from 0 to the first multiple of it at or above that bar.
 void ChooseScale(Extended highest, PlanChart& chart) {
-  if (!(highest > 0.0L) || !std::isfinite(highest)) highest = 1.0L;
+  if (!(highest > 0.0L) || !numeric::IsFinite(highest)) highest = 1.0L;
   const Extended raw = highest / kMostScaleIntervals;
-  const int exponent = static_cast<int>(std::floor(std::log10(raw)));
-  const Extended power = std::pow(10.0L, exponent);
+  const int exponent = numeric::DecimalExponent(raw);
+  const Extended power = numeric::PowerOfTen(exponent);
   struct Round {
     Extended factor;
     int extra_decimals;
@@ -83,10 +83,10 @@ void ChooseScale(Extended highest, PlanChart& chart) {
     }
   }
   // Below the smallest normal numbers the powers of ten lose their digits: one interval.
-  if (!(step > 0.0L) || !std::isfinite(step) || highest / step > kMostScaleIntervals) {
+  if (!(step > 0.0L) || !numeric::IsFinite(step) || highest / step > kMostScaleIntervals) {
     step = highest;
   }
-  const int intervals = std::max(1, static_cast<int>(std::ceil(highest / step)));
+  const int intervals = std::max(1, static_cast<int>(numeric::Ceil(highest / step)));
   chart.scale_top = step * intervals;
   chart.scale.clear();
   for (int k = 0; k <= intervals; ++k) {
@@ -168,7 +168,7 @@ int ChartEighths(Extended value, Extended top) {
   if (!(top > 0.0L) || !(value > 0.0L)) return 0;
   const Extended eighths = value / top * kChartEighths;
   if (!(eighths < kChartEighths)) return kChartEighths;
-  return static_cast<int>(std::lround(eighths));
+  return static_cast<int>(numeric::Round(eighths));
 }
 
 PlanChart BuildFrenchChart(const FrenchPlan& plan) {

@@ -8,6 +8,7 @@
 
 #include "annuities/annuity_help_texts.hpp"
 #include "annuities/annuity_problems.hpp"
+#include "numeric/ln_exp.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
 
@@ -21,7 +22,7 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
   const Extended i = rate_percent / 100.0L;
   const Extended q = (present_value * i) / payment;
   const Extended d = 1.0L - q;
-  const Extended growth_log = std::log(1.0L + i);
+  const Extended growth_log = numeric::Ln(1.0L + i);
   out.rate = i;
   out.remaining = d;
   out.growth_log = growth_log;
@@ -41,8 +42,8 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
     return out;
   }
 
-  out.count = -std::log(d) / growth_log;
-  out.whole = std::trunc(out.count);
+  out.count = -numeric::Ln(d) / growth_log;
+  out.whole = numeric::Trunc(out.count);
 
   const Extended v = 1.0L / (i + 1.0L);
   out.discount = v;
@@ -61,8 +62,8 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
   out.growth_n1 = *growth_n1;
   out.increase = *growth_n * residual;
   out.extra = *growth_n1 * residual;
-  if (!std::isfinite(out.count) || !std::isfinite(residual) || !std::isfinite(out.increase) ||
-      !std::isfinite(out.extra)) {
+  if (!numeric::IsFinite(out.count) || !numeric::IsFinite(residual) ||
+      !numeric::IsFinite(out.increase) || !numeric::IsFinite(out.extra)) {
     out.fault = PaymentCountFault::kOutOfRange;
   }
   return out;
@@ -115,7 +116,7 @@ shell::Outcome SolvePaymentCount(const std::vector<Extended>& values) {
 std::variant<std::string, shell::Refusal> PaymentPrompt(const std::vector<Extended>& before) {
   const Extended min_payment = MinPayment(before[0], before[1]);
   // A bound that overflows could not be shown in the prompt, nor anything computed from it.
-  if (!std::isfinite(min_payment)) return shell::Refusal{kCountTooLargeMessage};
+  if (!numeric::IsFinite(min_payment)) return shell::Refusal{kCountTooLargeMessage};
   return "   Inserire la rata periodica posticipata ( > " + FormatReal(min_payment, 0, 4) + "):  ";
 }
 

@@ -16,7 +16,7 @@ constexpr int kRoundTripDigits = 21;
 // As printf's "%.*Lg" writes it: plain notation for exponents from -4 to digits - 1, trailing
 // zeros dropped.
 std::string WithDigits(numeric::Extended value, int digits) {
-  if (value == 0.0L) return std::signbit(value) ? "-0" : "0";
+  if (value == 0.0L) return numeric::SignBit(value) ? "-0" : "0";
   const numeric::DecimalDigits exact = numeric::SignificantDigits(value, digits);
   std::string mantissa = exact.digits;
   while (mantissa.size() > 1 && mantissa.back() == '0')
@@ -64,7 +64,7 @@ std::string JsonString(std::string_view utf8) {
 }
 
 std::string JsonNumber(numeric::Extended value) {
-  if (!std::isfinite(value)) return "null";
+  if (!numeric::IsFinite(value)) return "null";
   for (int digits = kFewestDigits; digits < kRoundTripDigits; ++digits) {
     std::string text = WithDigits(value, digits);
     if (numeric::ParseDecimal(text) == value) return text;

@@ -31,7 +31,8 @@ void BM_SnprintfFixed(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     char buffer[128];
-    const int length = std::snprintf(buffer, sizeof buffer, "%*.*Lf", 19, 8, kValues[i]);
+    const int length =
+        std::snprintf(buffer, sizeof buffer, "%*.*Lf", 19, 8, static_cast<long double>(kValues[i]));
     std::string text(buffer, static_cast<std::size_t>(length));
     benchmark::DoNotOptimize(text);
     i = (i + 1) % kValueCount;
@@ -50,11 +51,12 @@ void BM_PowerInt(benchmark::State& state) {
 }
 BENCHMARK(BM_PowerInt);
 
+// The C library's long double power, for scale.
 void BM_Powl(benchmark::State& state) {
-  const Extended base = 1.05L;
+  const long double base = 1.05L;
   int n = 1;
   for (auto _ : state) {
-    Extended r = std::pow(base, static_cast<Extended>(n));
+    long double r = std::pow(base, static_cast<long double>(n));
     benchmark::DoNotOptimize(r);
     n = n % 360 + 1;
   }
@@ -75,10 +77,10 @@ void BM_PowerFrac(benchmark::State& state) {
 BENCHMARK(BM_PowerFrac);
 
 void BM_PowlFrac(benchmark::State& state) {
-  const Extended a = 1.05L;
+  const long double a = 1.05L;
   int c = 1;
   for (auto _ : state) {
-    Extended r = std::pow(a, 1.0L / static_cast<Extended>(c));
+    long double r = std::pow(a, 1.0L / static_cast<long double>(c));
     benchmark::DoNotOptimize(r);
     c = c % 365 + 1;
   }

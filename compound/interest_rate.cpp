@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compound/compound_help_texts.hpp"
+#include "numeric/ln_exp.hpp"
 
 namespace quorva::compound {
 namespace {
@@ -23,11 +24,11 @@ shell::Outcome SolveInterestRate(const std::vector<Extended>& values) {
   const Extended ratio = values[1] / values[0];
   // An overflowing ratio has no logarithm and a vanished one would give exactly -100 %:
   // neither leads to the rate. A subnormal one is still a value and is taken as it is.
-  if (ratio == 0.0L || !std::isfinite(ratio)) return shell::Refusal{kRatioOutOfRangeMessage};
-  const Extended g = std::log(ratio) / values[2];
-  const Extended i = std::exp(g) - 1.0L;
+  if (ratio == 0.0L || !numeric::IsFinite(ratio)) return shell::Refusal{kRatioOutOfRangeMessage};
+  const Extended g = numeric::Ln(ratio) / values[2];
+  const Extended i = numeric::Exp(g) - 1.0L;
   const Extended rate_percent = i * 100.0L;
-  if (!std::isfinite(rate_percent)) return shell::Refusal{kRateOutOfRangeMessage};
+  if (!numeric::IsFinite(rate_percent)) return shell::Refusal{kRateOutOfRangeMessage};
   return shell::Solution{{rate_percent}, {{"M / C", ratio}, {"g = Ln(M / C) / n", g}, {"i", i}}};
 }
 

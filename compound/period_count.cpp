@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compound/compound_help_texts.hpp"
+#include "numeric/ln_exp.hpp"
 
 namespace quorva::compound {
 namespace {
@@ -21,8 +22,8 @@ constexpr std::string_view kRateTooSmallMessage =
 
 shell::Outcome SolvePeriodCount(const std::vector<Extended>& values) {
   const Extended i = values[1] / 100.0L;
-  const Extended difference = std::log(values[2]) - std::log(values[0]);
-  const Extended divisor = std::log(i + 1.0L);
+  const Extended difference = numeric::Ln(values[2]) - numeric::Ln(values[0]);
+  const Extended divisor = numeric::Ln(i + 1.0L);
   if (divisor == 0.0L) return shell::Refusal{kRateTooSmallMessage};
   return shell::Solution{
       {difference / divisor},

@@ -9,7 +9,7 @@ namespace quorva::numeric {
 DecimalDigits SignificantDigits(Extended x, int count) {
   // "-d.ddd...e-dddd" with up to 40 digits and the terminator.
   char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", count - 1, x);
+  std::snprintf(text, sizeof text, "%.*Le", count - 1, static_cast<long double>(x));
   const char* p = text;
   if (*p == '-') ++p;
   DecimalDigits out;
@@ -30,10 +30,11 @@ DecimalDigits SignificantDigits(Extended x, int count) {
 std::optional<Extended> ParseDecimal(std::string_view text) {
   const std::string copy(text);
   char* end = nullptr;
-  const Extended value = std::strtold(copy.c_str(), &end);
+  const long double value = std::strtold(copy.c_str(), &end);
   if (copy.empty() || end != copy.c_str() + copy.size()) return std::nullopt;
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+  const auto rounded = static_cast<Extended>(value);
+  if (!IsFinite(rounded)) return std::nullopt;
+  return rounded;
 }
 
 }  // namespace quorva::numeric

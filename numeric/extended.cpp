@@ -1,5 +1,7 @@
 #include "numeric/extended.hpp"
 
+#if !QUORVA_EXTENDED_IS_SOFT
+
 #include <cstring>
 
 namespace quorva::numeric {
@@ -27,3 +29,5 @@ Extended FromBits(X87Bits bits) {
 }
 
 }  // namespace quorva::numeric
+
+#endif

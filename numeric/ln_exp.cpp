@@ -5,11 +5,11 @@
 namespace quorva::numeric {
 
 Extended Ln(Extended x) {
-  return std::log(x);
+  return static_cast<Extended>(std::log(static_cast<long double>(x)));
 }
 
 Extended Exp(Extended x) {
-  return std::exp(x);
+  return static_cast<Extended>(std::exp(static_cast<long double>(x)));
 }
 
 }  // namespace quorva::numeric

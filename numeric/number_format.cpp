@@ -50,8 +50,8 @@ bool IncrementDigits(char* digits, int count) {
 }  // namespace
 
 std::string FormatReal(Extended x, int width, int decimals) {
-  if (std::isnan(x)) return PadLeft("NaN", width);
-  if (std::isinf(x)) return PadLeft(x < 0.0L ? "-Inf" : "Inf", width);
+  if (IsNan(x)) return PadLeft("NaN", width);
+  if (IsInf(x)) return PadLeft(x < 0.0L ? "-Inf" : "Inf", width);
 
   const int d = decimals < 0 ? 0 : (decimals > kMaxDecimals ? kMaxDecimals : decimals);
   const bool negative = x < 0.0L;

@@ -29,7 +29,8 @@ std::optional<Real6> PowerFrac(Real6 a, Real6 b, Real6 c) {
 }
 
 Extended PowerUnrounded(Extended base, Extended exponent) {
-  return std::pow(base, exponent);
+  return static_cast<Extended>(
+      std::pow(static_cast<long double>(base), static_cast<long double>(exponent)));
 }
 
 std::optional<Extended> PowerIntExtended(Extended base, std::int16_t n) {

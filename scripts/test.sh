@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build (benchmarks compiled, not run), the Debian package
-# and the install tree checked, then the same suite under AddressSanitizer and
+# Builds and runs every test: the normal build (benchmarks compiled, not run), the same tests with
+# the software extended arithmetic, the Debian package and the install tree checked, on an
+# x86-64 machine the arm64 build, whose tests run under qemu and whose seeded table must give
+# the x86-64 program's bytes, then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer (the soak and the reliability tests included), then the formatting
-# check, the fuzzers and the soak under valgrind; on an x86-64 machine also the arm64 build,
-# whose tests run under qemu and whose seeded table must give the x86-64 program's bytes. First
-# the Debian packages all this needs (scripts/packages.txt, "run", "test" and "arm64"). Works
-# the same in a copy without .git.
+# check, the fuzzers and the soak under valgrind. First the Debian packages all this needs
+# (scripts/packages.txt, "run", "test" and, on x86-64, "arm64"). Works the same in a copy
+# without .git.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.bash
@@ -18,6 +19,14 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORV
   -DQUORVA_TESTS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure
+
+# The same tests with the extended arithmetic done in software, as on processors without the x87
+# (arm64, WebAssembly): every result must come out the same, and the seeded table of
+# calculations the same bytes as with the x87's.
+cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORVA_TESTS=ON \
+  -DQUORVA_SOFT_EXTENDED=ON -DQUORVA_REFERENCE_PROGRAM="$PWD/build/quorva"
+cmake --build build-soft -j "$jobs"
+ctest --test-dir build-soft -j "$jobs" --output-on-failure
 
 # The package as a fresh machine gets it: built with cpack, unpacked into an empty root, run from
 # there; then the install tree of cmake --install with its manual page.

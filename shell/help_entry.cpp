@@ -23,7 +23,7 @@ std::string AcceptedRange(std::optional<numeric::Extended> limit) {
 }  // namespace
 
 std::string LimitText(numeric::Extended limit) {
-  if (limit != std::floor(limit) || limit >= 1e18L)
+  if (limit != numeric::Floor(limit) || limit >= 1e18L)
     return Trimmed(numeric::FormatReal(limit, 0, 6));
   std::string digits = Trimmed(numeric::FormatReal(limit, 0, 0));
   // Like the prompts: 250, 1200, 5000, but 100'000'000.

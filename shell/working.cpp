@@ -1,8 +1,9 @@
 #include "shell/working.hpp"
 
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "numeric/general_format.hpp"
 
 namespace quorva::shell {
 namespace {
@@ -13,9 +14,7 @@ constexpr int kSignificantDigits = 18;
 
 std::string FullValue(numeric::Extended value) {
   if (value == 0.0L) return "0";
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Lg", kSignificantDigits, value);
-  return buffer;
+  return numeric::FormatGeneral(value, kSignificantDigits);
 }
 
 std::vector<std::string> WorkingParagraphs(const Working& working) {

@@ -43,7 +43,7 @@ PlanChart Chart(const PlanCase& c) {
 }
 
 int Eighths(Extended value, Extended top) {
-  return static_cast<int>(std::lround(value / top * kChartEighths));
+  return static_cast<int>(numeric::Round(value / top * kChartEighths));
 }
 
 const PlanCase kCases[] = {

@@ -7,6 +7,7 @@
 #include "amortization/french_plan.hpp"
 #include "amortization/italian_plan.hpp"
 #include "numeric/number_format.hpp"
+#include "tests/support/reference_math.hpp"
 
 namespace quorva::amortization {
 namespace {
@@ -108,7 +109,8 @@ TEST(FrenchPlanValues, RewindRebuildsTheDebtFromTheClosedFormula) {
   // RP * a(30) and the subtraction of ten Real6 shares agree to about a thousandth only.
   EXPECT_NE(rewound.debt, walked.debt);
   EXPECT_NEAR(static_cast<double>(rewound.debt), static_cast<double>(walked.debt), 1e-2);
-  const Extended exact = plan.payment * (1.0L - std::pow(plan.discount, 30.0L)) / plan.rate;
+  const Extended exact =
+      plan.payment * (1.0L - testing::ReferencePow(plan.discount, 30)) / plan.rate;
   EXPECT_NEAR(static_cast<double>(rewound.debt), static_cast<double>(exact), 1e-2);
   // So row 11 shown again differs in the last decimal from its first showing.
   FrenchState again = rewound;
@@ -132,8 +134,8 @@ TEST(FrenchPlanValues, ARateWhoseDiscountRoundsToOneHasNoPayments) {
     const auto plan = ComputeFrenchPlan(1000.0L, 1200, c.rate_percent);
     ASSERT_EQ(plan.has_value(), c.has_value);
     if (plan) {
-      EXPECT_TRUE(std::isfinite(plan->payment));
-      EXPECT_TRUE(std::isfinite(plan->advance_payment));
+      EXPECT_TRUE(numeric::IsFinite(plan->payment));
+      EXPECT_TRUE(numeric::IsFinite(plan->advance_payment));
       EXPECT_GT(plan->annuity, 0.0L);
     }
   }

@@ -100,8 +100,9 @@ std::vector<std::pair<std::string, std::string>> JsonNumbers(const std::string& 
 }
 
 bool SameExtended(const std::string& text, numeric::Extended value) {
-  const long double read = std::strtold(text.c_str(), nullptr);
-  return std::memcmp(&read, &value, 10) == 0;
+  // The C library's reading, rounded to the extended format where long double is wider.
+  const auto read = static_cast<numeric::Extended>(std::strtold(text.c_str(), nullptr));
+  return numeric::ToBits(read) == numeric::ToBits(value);
 }
 
 // The whole program on the screen with the same values: the text its print hands to the

@@ -412,7 +412,7 @@ TEST(Help, TheSchedulePageTellsHowItsFirstRowIsFormedFromTheStateShown) {
   const auto at = text.find(debt_label);
   ASSERT_NE(at, std::string::npos) << text;
   const auto value_text = text.substr(at + debt_label.size(), text.find('\n', at) - at);
-  const long double debt = std::stold(value_text);
+  const auto debt = static_cast<numeric::Extended>(std::stold(value_text));
   const std::string row15 = first_page.RowText(22);
   EXPECT_NE(row15.find(numeric::FormatReal(debt, 11, 4)), std::string::npos) << row15;
 }

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
 #include <random>
 
 #include "app/csv_writer.hpp"
@@ -12,35 +10,41 @@
 namespace quorva::app {
 namespace {
 
-long double ReadBack(const std::string& text) {
+using numeric::Extended;
+using Limits = std::numeric_limits<Extended>;
+
+// Read by the C library, not by the program's own reader. Where long double is wider than the
+// extended format the text is rounded twice, which cannot move a 21-digit text of an extended
+// value: it lies far nearer to it than to a halfway point.
+Extended ReadBack(const std::string& text) {
   char* end = nullptr;
   const long double value = std::strtold(text.c_str(), &end);
   EXPECT_EQ(*end, '\0') << text;
-  return value;
+  return static_cast<Extended>(value);
 }
 
 // The 80 bits of the value: an equal value with another sign of zero is another number.
-bool SameBits(long double a, long double b) {
-  return std::memcmp(&a, &b, 10) == 0;
+bool SameBits(Extended a, Extended b) {
+  return numeric::ToBits(a) == numeric::ToBits(b);
 }
 
 TEST(JsonNumber, ReadsBackToTheSameExtendedValue) {
-  const long double cases[] = {
+  const Extended cases[] = {
       1000.0L,
       0.1L,
       5.0L / 3.0L,
       1628.894626774414L,
-      LDBL_MAX,
-      LDBL_MIN,
-      LDBL_TRUE_MIN,
+      Limits::max(),
+      Limits::min(),
+      Limits::denorm_min(),
       -0.0L,
       -2.5e-4000L,
       3.4e44L,
-      std::nextafterl(1.0L, 2.0L),
-      std::nextafterl(0.1L, 0.0L),
+      numeric::NextAfter(1.0L, 2.0L),
+      numeric::NextAfter(0.1L, 0.0L),
       123456789012345678901.0L,
   };
-  for (const long double value : cases) {
+  for (const Extended value : cases) {
     const std::string text = JsonNumber(value);
     EXPECT_TRUE(SameBits(ReadBack(text), value)) << text;
     EXPECT_LE(text.size(), 28u) << text;  // 21 digits, the point, the sign and the exponent
@@ -48,8 +52,8 @@ TEST(JsonNumber, ReadsBackToTheSameExtendedValue) {
   // Every pattern of the 64-bit mantissa, over the whole range of exponents.
   std::mt19937_64 bits(20261222);
   for (int n = 0; n < 5000; ++n) {
-    const long double value = std::ldexp(static_cast<long double>(bits() | (1ULL << 63)),
-                                         static_cast<int>(bits() % 32000) - 16000);
+    const Extended value = numeric::Ldexp(static_cast<Extended>(bits() | (1ULL << 63)),
+                                          static_cast<int>(bits() % 32000) - 16000);
     const std::string text = JsonNumber(value);
     ASSERT_TRUE(SameBits(ReadBack(text), value)) << text;
   }
@@ -59,9 +63,9 @@ TEST(JsonNumber, TypedDecimalsStayShortAndNoInfinityIsWritten) {
   EXPECT_EQ(JsonNumber(1000.0L), "1000");
   EXPECT_EQ(JsonNumber(0.1L), "0.1");
   EXPECT_EQ(JsonNumber(5.5L), "5.5");
-  EXPECT_EQ(JsonNumber(HUGE_VALL), "null");
-  EXPECT_EQ(JsonNumber(-HUGE_VALL), "null");
-  EXPECT_EQ(JsonNumber(std::nanl("")), "null");
+  EXPECT_EQ(JsonNumber(Limits::infinity()), "null");
+  EXPECT_EQ(JsonNumber(-Limits::infinity()), "null");
+  EXPECT_EQ(JsonNumber(Limits::quiet_NaN()), "null");
 }
 
 TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {

@@ -5,6 +5,7 @@
 #include "compound/compound_problems.hpp"
 #include "numeric/number_format.hpp"
 #include "tests/support/problem_results.hpp"
+#include "tests/support/reference_math.hpp"
 
 // The computations of the compound-interest problems where the Real6 powers and the extended
 // quotients show in the digits; the screens' rows, reports and refusals are in the table of
@@ -22,8 +23,8 @@ TEST(FutureValue, TheGrowthFactorCarriesReal6Precision) {
   EXPECT_NE(FormatReal(m, 19, 8), "      1628.89462678");
   EXPECT_NEAR(static_cast<double>(m), 1628.894626777441, 1e-6);
   // Ten times the relative error of the rounded base stays below 2^-36.
-  const Extended exact = 1000.0L * powl(1.05L, 10);
-  EXPECT_LT(fabsl(m - exact) / exact, 1.0L / 68719476736.0L);
+  const Extended exact = 1000.0L * testing::ReferencePow(Extended(105) / 100, 10);
+  EXPECT_LT(numeric::Abs(m - exact) / exact, 1.0L / 68719476736.0L);
 }
 
 TEST(FutureValue, TheLargestInputsPrintInTheScientificForm) {
@@ -34,12 +35,13 @@ TEST(FutureValue, TheLargestInputsPrintInTheScientificForm) {
 TEST(PeriodCount, TheQuotientIsTakenInExtendedPrecision) {
   // No Real6 on this screen: the result agrees with the extended quotient to its last bits.
   const Extended n = ResultOf(ProblemSN(), {1000.0L, 5.0L, 2000.0L});
-  EXPECT_LT(fabsl(n - logl(2.0L) / logl(1.05L)), 1e-16L);
+  EXPECT_LT(numeric::Abs(n - testing::ReferenceLn(2) / testing::ReferenceLn(Extended(105) / 100)),
+            1e-16L);
 }
 
 TEST(Principal, TheRealSixGrowthFactorMovesTheSixthDecimal) {
   // The exact principal; the screen shows 613913.25354475.
-  const Extended exact = 1000000.0L / powl(1.05L, 10);
+  const Extended exact = 1000000.0L / testing::ReferencePow(1.05L, 10);
   EXPECT_EQ(FormatReal(exact, 19, 8), "    613913.25354076");
   EXPECT_EQ(FormatReal(ResultOf(ProblemSC(), {1000000.0L, 5.0L, 10.0L}), 19, 8),
             "    613913.25354475");
@@ -49,20 +51,22 @@ TEST(Principal, TheRealSixGrowthFactorMovesTheSixthDecimal) {
 
 TEST(AnnualRates, TheRealSixPowerMovesTheLastDecimal) {
   // The exact value to eight decimals; the screen shows 1.20716816.
-  EXPECT_EQ(FormatReal((powl(1.0001L, 120) - 1.0L) * 100.0L, 12, 8), "  1.20716817");
+  EXPECT_EQ(FormatReal((testing::ReferencePow(1.0001L, 120) - 1.0L) * 100.0L, 12, 8),
+            "  1.20716817");
   EXPECT_EQ(FormatReal(ResultOf(ProblemSA(), {120.0L, 0.01L}), 12, 8), "  1.20716816");
 }
 
 TEST(PeriodicRate, TheRealSixRootMovesTheSeventhDecimal) {
   // The exact nominal rate; the screen shows 4.87934249.
-  EXPECT_EQ(FormatReal(365.0L * (powl(1.05L, 1.0L / 365.0L) - 1.0L) * 100.0L, 12, 8),
-            "  4.87934252");
+  EXPECT_EQ(
+      FormatReal(365.0L * (testing::ReferencePow(1.05L, 1.0L / 365.0L) - 1.0L) * 100.0L, 12, 8),
+      "  4.87934252");
   EXPECT_EQ(FormatReal(ResultOf(ProblemSP(), {365.0L, 5.0L}, 1), 12, 8), "  4.87934249");
 }
 
 TEST(EffectiveRate, TheRealSixPowerMovesTheFourthDecimal) {
   // The exact rate; the screen shows 1925283.27048719.
-  EXPECT_EQ(FormatReal((powl(1.0L + 10.0L / 365.0L, 365) - 1.0L) * 100.0L, 12, 8),
+  EXPECT_EQ(FormatReal((testing::ReferencePow(1.0L + 10.0L / 365.0L, 365) - 1.0L) * 100.0L, 12, 8),
             "1925283.27075851");
   EXPECT_EQ(FormatReal(ResultOf(ProblemSE(), {1000.0L, 365.0L}), 12, 8), "1925283.27048719");
 }

@@ -24,7 +24,7 @@ TEST(InterestRate, NoResultIsEverInfiniteOrNan) {
       for (Extended n : periods) {
         const shell::Outcome outcome = ProblemSI().compute({c, m, n});
         if (const auto* solved = std::get_if<shell::Solution>(&outcome)) {
-          EXPECT_TRUE(std::isfinite(solved->results[0]));
+          EXPECT_TRUE(numeric::IsFinite(solved->results[0]));
           EXPECT_GE(solved->results[0], -100.0L);
         }
       }

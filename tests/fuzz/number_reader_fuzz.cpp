@@ -122,11 +122,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto real = quorva::shell::ParseReal(candidate);
     const auto text = ReferenceRealText(candidate);
-    if (real && !std::isfinite(*real)) Fault("accepted real not finite", candidate);
+    if (real && !quorva::numeric::IsFinite(*real)) Fault("accepted real not finite", candidate);
     if (real && !text) Fault("accepted real outside the grammar", candidate);
     if (text) {
-      const Extended expected = std::strtold(text->c_str(), nullptr);
-      if (std::isfinite(expected) != real.has_value()) {
+      const auto expected = static_cast<Extended>(std::strtold(text->c_str(), nullptr));
+      if (quorva::numeric::IsFinite(expected) != real.has_value()) {
         Fault("finite value refused or infinite value accepted", candidate);
       }
       if (real && !(*real == expected)) Fault("real value differs from strtold", candidate);

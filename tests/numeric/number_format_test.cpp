@@ -83,7 +83,7 @@ TEST(FormatRealTest, ScientificFromTenToThe36) {
   const RealCase cases[] = {
       {1e36L, 0, 0, " 1.00000000000000000E+0036"},
       // Below 1e36 in binary, but its 18 digits already reach it.
-      {std::nextafter(1e36L, 0.0L), 0, 2, " 1.00000000000000000E+0036"},
+      {NextAfter(Extended(1e36L), 0), 0, 2, " 1.00000000000000000E+0036"},
       {9.99999999999999e35L, 0, 0, "999999999999999000000000000000000000"},
       {(2.0L - std::ldexp(1.0L, -39)) * std::ldexp(1.0L, 126), 19, 8, " 1.70141183460314489E+0038"},
       {-3.404151810692354379e44L, 30, 8, "    -3.40415181069235438E+0044"},

@@ -7,12 +7,13 @@
 #include <optional>
 
 #include "numeric/number_format.hpp"
+#include "tests/support/reference_math.hpp"
 
 namespace quorva::numeric {
 namespace {
 
 Extended Pow2(int e) {
-  return std::ldexp(1.0L, e);
+  return Ldexp(1, e);
 }
 
 Real6 R6(Extended x) {
@@ -61,10 +62,10 @@ TEST(PowerIntTest, StaysWithinHalfAUnitOfTheExactPowerOfTheRoundedBase) {
       SCOPED_TRACE(static_cast<double>(base));
       SCOPED_TRACE(n);
       const Extended b = R6(base).ToExtended();
-      const Extended reference = std::pow(b, static_cast<Extended>(n));
+      const Extended reference = testing::ReferencePow(b, static_cast<Extended>(n));
       const Extended got = PowerIntValue(base, n);
       // Half a unit of the 40th bit, plus a little for Ln and Exp.
-      EXPECT_LE(std::fabs(got - reference), reference * Pow2(-40) * 1.001L);
+      EXPECT_LE(Abs(got - reference), reference * Pow2(-40) * 1.001L);
     }
   }
 }
@@ -94,7 +95,7 @@ TEST(PowerIntTest, FutureValueShowsRealSixDigits) {
   // 1.4 is first rounded to 40 bits; the result has 40 bits, and the amount shows them.
   const std::optional<Extended> power = PowerIntExtended(1.4L, 250);
   ASSERT_TRUE(power.has_value());
-  EXPECT_EQ(*power, std::ldexp(static_cast<Extended>(0xA3E7691D96LL), 82));
+  EXPECT_EQ(*power, Ldexp(static_cast<Extended>(0xA3E7691D96LL), 82));
   EXPECT_EQ(FormatReal(100000000.0L * *power, 19, 8), " 3.40415181069235438E+0044");
 }
 
@@ -109,7 +110,7 @@ TEST(PowerIntTest, LastDecimalsReproduceTheRealSixPowerNotTheExactOne) {
 TEST(PowerIntExtendedTest, RoundsTheArgumentFirst) {
   const std::optional<Extended> p = PowerIntExtended(1.4L, 1);
   ASSERT_TRUE(p.has_value());
-  EXPECT_EQ(*p, std::ldexp(static_cast<Extended>(0xB333333333LL), -39));
+  EXPECT_EQ(*p, Ldexp(static_cast<Extended>(0xB333333333LL), -39));
   EXPECT_NE(*p, 1.4L);
   // A base that cannot be held.
   EXPECT_FALSE(PowerIntExtended(Pow2(127), 1).has_value());
@@ -131,8 +132,9 @@ TEST(PowerFracTest, RootsAreCloseToTheExactRoot) {
     const std::optional<Extended> got = PowerFracExtended(c.a, c.b, c.c);
     ASSERT_TRUE(got.has_value());
     const Extended a = R6(c.a).ToExtended();
-    const Extended reference = std::pow(a, R6(c.b).ToExtended() / R6(c.c).ToExtended());
-    EXPECT_LE(std::fabs(*got - reference), reference * Pow2(-40) * 1.001L);
+    const Extended reference =
+        testing::ReferencePow(a, R6(c.b).ToExtended() / R6(c.c).ToExtended());
+    EXPECT_LE(Abs(*got - reference), reference * Pow2(-40) * 1.001L);
   }
 }
 

@@ -11,7 +11,7 @@ namespace quorva::numeric {
 namespace {
 
 Extended Pow2(int e) {
-  return std::ldexp(1.0L, e);
+  return Ldexp(1, e);
 }
 
 // The largest Real6: (2 - 2^-39) * 2^126.
@@ -35,8 +35,8 @@ TEST(Real6Test, RoundsOnTheFortyFirstBitWithTiesAwayFromZero) {
       {"just over half unit", 1.0L + Pow2(-40) + Pow2(-63), 1.0L + Pow2(-39)},
       {"carry into the exponent", 2.0L - Pow2(-40), 2.0L},
       {"all forty bits set stays", 2.0L - Pow2(-39), 2.0L - Pow2(-39)},
-      {"1.4", 1.4L, std::ldexp(static_cast<Extended>(0xB333333333LL), -39)},
-      {"0.1 rounds up", 0.1L, std::ldexp(static_cast<Extended>(0xCCCCCCCCCDLL), -43)},
+      {"1.4", 1.4L, Ldexp(static_cast<Extended>(0xB333333333LL), -39)},
+      {"0.1 rounds up", 0.1L, Ldexp(static_cast<Extended>(0xCCCCCCCCCDLL), -43)},
       {"zero", 0.0L, 0.0L},
       {"smallest Real6 kept", Pow2(-128), Pow2(-128)},
       // The zero test comes before the rounding that would carry it up to 2^-128.
@@ -44,7 +44,7 @@ TEST(Real6Test, RoundsOnTheFortyFirstBitWithTiesAwayFromZero) {
       {"negative just below 2^-128", -(2.0L - Pow2(-41)) * Pow2(-129), 0.0L},
       {"extended denormal", std::numeric_limits<Extended>::denorm_min(), 0.0L},
       {"largest Real6 kept", LargestReal6(), LargestReal6()},
-      {"just under the rounding to 2^127", std::nextafter((2.0L - Pow2(-40)) * Pow2(126), 0.0L),
+      {"just under the rounding to 2^127", NextAfter((2.0L - Pow2(-40)) * Pow2(126), 0),
        LargestReal6()},
       {"negative largest", -LargestReal6(), -LargestReal6()},
   };
@@ -55,7 +55,7 @@ TEST(Real6Test, RoundsOnTheFortyFirstBitWithTiesAwayFromZero) {
     EXPECT_EQ(r->ToExtended(), c.expected);
     // Real6 has no negative zero.
     if (c.expected == 0.0L) {
-      EXPECT_FALSE(std::signbit(r->ToExtended()));
+      EXPECT_FALSE(SignBit(r->ToExtended()));
     }
   }
 }
@@ -91,7 +91,7 @@ TEST(Real6Test, RoundingIsStableOnRealValues) {
     ASSERT_TRUE(twice.has_value());
     EXPECT_EQ(twice->ToExtended(), once->ToExtended());
     // Within half a unit of the 40th bit.
-    EXPECT_LE(std::fabs(once->ToExtended() - x), std::fabs(x) * Pow2(-40));
+    EXPECT_LE(Abs(once->ToExtended() - x), Abs(x) * Pow2(-40));
   }
 }
 

@@ -13,11 +13,11 @@ using testing::ScriptedRun;
 
 // One prompt on row 3, as the problem screens write theirs.
 struct PromptResult {
-  std::optional<long double> value;
+  std::optional<numeric::Extended> value;
   bool returned = false;
 };
 
-PromptResult AskAtRow3(ScriptedRun& run, long double limit) {
+PromptResult AskAtRow3(ScriptedRun& run, numeric::Extended limit) {
   PromptResult result;
   result.returned = run.Run([&](Session& session) {
     session.console.ClrScr();

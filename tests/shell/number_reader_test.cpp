@@ -17,7 +17,7 @@ TEST(FirstWord, TakesTheFirstRunAboveBlank) {
 
 struct RealCase {
   const char* word;
-  std::optional<long double> value;
+  std::optional<numeric::Extended> value;
 };
 
 TEST(ParseReal, AcceptsTheGrammarAndNothingElse) {

@@ -58,7 +58,15 @@ if $cross_arm64; then
     -DQUORVA_WERROR=ON -DQUORVA_TESTS=ON -DQUORVA_REFERENCE_PROGRAM="$PWD/build/quorva"
   cmake --build build-arm64 -j "$jobs"
   ctest --test-dir build-arm64 -j "$jobs" --output-on-failure
-  echo "arm64: cross build and tests under qemu in $((SECONDS - arm64_start)) s"
+  # Its Debian package is one for arm64, with arm64 programs that start.
+  (cd build-arm64 && rm -f quorva_*.deb && cpack -G DEB >/dev/null)
+  deb=$(ls build-arm64/quorva_*.deb)
+  [ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || { echo "arm64 package: $deb" >&2; exit 1; }
+  dpkg-deb -x "$deb" "$packaging/arm64"
+  grep -q 'ARM aarch64' <<<"$(file "$packaging/arm64/usr/bin/quorva")" ||
+    { echo "arm64 package: $(file "$packaging/arm64/usr/bin/quorva")" >&2; exit 1; }
+  qemu-aarch64 -L / "$packaging/arm64/usr/bin/quorva" --version
+  echo "arm64: cross build, tests under qemu and package in $((SECONDS - arm64_start)) s"
 else
   echo "arm64: no cross build on $(uname -m) (the build above is this processor's)"
 fi

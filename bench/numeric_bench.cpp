@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "numeric/ln_exp.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
 
@@ -86,6 +87,79 @@ void BM_PowlFrac(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PowlFrac);
+
+// Ln and Exp, correctly rounded in integer arithmetic, against the x87 library's logl and expl
+// on the same arguments: 1 + i for rates from 0.01 % to 40 %, and n ln(1 + i).
+constexpr std::size_t kArgumentCount = 64;
+
+Extended LnArgument(std::size_t k) {
+  return 1.0L + 0.0001L * static_cast<Extended>(k * k + 1);
+}
+
+Extended ExpArgument(std::size_t k) {
+  return (static_cast<Extended>(k) - 20.0L) * 0.37L;
+}
+
+void BM_Ln(benchmark::State& state) {
+  std::size_t k = 0;
+  for (auto _ : state) {
+    Extended r = Ln(LnArgument(k));
+    benchmark::DoNotOptimize(r);
+    k = (k + 1) % kArgumentCount;
+  }
+}
+BENCHMARK(BM_Ln);
+
+void BM_Logl(benchmark::State& state) {
+  std::size_t k = 0;
+  for (auto _ : state) {
+    long double r = std::log(static_cast<long double>(LnArgument(k)));
+    benchmark::DoNotOptimize(r);
+    k = (k + 1) % kArgumentCount;
+  }
+}
+BENCHMARK(BM_Logl);
+
+void BM_Exp(benchmark::State& state) {
+  std::size_t k = 0;
+  for (auto _ : state) {
+    Extended r = Exp(ExpArgument(k));
+    benchmark::DoNotOptimize(r);
+    k = (k + 1) % kArgumentCount;
+  }
+}
+BENCHMARK(BM_Exp);
+
+void BM_Expl(benchmark::State& state) {
+  std::size_t k = 0;
+  for (auto _ : state) {
+    long double r = std::exp(static_cast<long double>(ExpArgument(k)));
+    benchmark::DoNotOptimize(r);
+    k = (k + 1) % kArgumentCount;
+  }
+}
+BENCHMARK(BM_Expl);
+
+void BM_PowerUnrounded(benchmark::State& state) {
+  std::size_t k = 0;
+  for (auto _ : state) {
+    Extended r = PowerUnrounded(LnArgument(k), static_cast<Extended>(k * 19 + 1));
+    benchmark::DoNotOptimize(r);
+    k = (k + 1) % kArgumentCount;
+  }
+}
+BENCHMARK(BM_PowerUnrounded);
+
+void BM_PowlUnrounded(benchmark::State& state) {
+  std::size_t k = 0;
+  for (auto _ : state) {
+    long double r =
+        std::pow(static_cast<long double>(LnArgument(k)), static_cast<long double>(k * 19 + 1));
+    benchmark::DoNotOptimize(r);
+    k = (k + 1) % kArgumentCount;
+  }
+}
+BENCHMARK(BM_PowlUnrounded);
 
 }  // namespace
 }  // namespace quorva::numeric

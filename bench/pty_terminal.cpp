@@ -15,10 +15,10 @@ constexpr std::string_view kMarker = "\x1b_quorva-sync\x1b\\";
 
 }  // namespace
 
-PtyTerminal::PtyTerminal() {
+PtyTerminal::PtyTerminal(int rows, int columns) {
   winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
   int device = -1;
   if (openpty(&controller_, &device, nullptr, nullptr, &size) != 0) {
     throw std::runtime_error("openpty failed");

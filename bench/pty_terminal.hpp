@@ -9,11 +9,12 @@
 
 namespace quorva::bench {
 
-// A pseudo-terminal of 80x25 whose output side is drained by a thread, so that what a program
-// writes to the terminal can be counted byte by byte without ever blocking the writer.
+// A pseudo-terminal (80x25 unless told) whose output side is drained by a thread, so that what a
+// program writes to the terminal can be counted byte by byte without ever blocking the writer.
 class PtyTerminal {
  public:
-  PtyTerminal();
+  PtyTerminal() : PtyTerminal(25, 80) {}
+  PtyTerminal(int rows, int columns);
   ~PtyTerminal();
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;

@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,6 +120,56 @@ bool LocaleIsUtf8() {
 
 }  // namespace
 
+TerminalCodes TerminfoCodes(std::function<std::string(char32_t)> glyph, int output_fd) {
+  TerminalCodes codes;
+  const std::string cup = Capability("cup");
+  const std::string setaf = Capability("setaf");
+  const std::string setab = Capability("setab");
+  codes.move_to = [cup](int row, int column) { return Parameterised(cup, row, column); };
+  codes.column = Memoised(Capability("hpa"));
+  codes.row = Memoised(Capability("vpa"));
+  codes.right = Memoised(Capability("cuf"));
+  codes.left = Memoised(Capability("cub"));
+  codes.up = Memoised(Capability("cuu"));
+  codes.lower = Memoised(Capability("cud"));
+  codes.foreground = Memoised(setaf);
+  codes.background = Memoised(setab);
+  codes.glyph = std::move(glyph);
+  codes.reset = Capability("sgr0");
+  codes.bold = Capability("bold");
+  codes.blink = Capability("blink");
+  codes.reverse = Capability("rev");
+  codes.hide_cursor = Capability("civis");
+  codes.show_cursor = Capability("cnorm");
+  codes.clear = Capability("clear");
+  codes.carriage_return = Capability("cr");
+  codes.down = Capability("cud1");
+  codes.backspace = Capability("cub1");
+  // A line feed moves straight down only where the terminal says so (cud1) and the line
+  // discipline does not add a carriage return to it.
+  termios modes{};
+  if (codes.down == "\n" && tcgetattr(output_fd, &modes) == 0 &&
+      ((modes.c_oflag & OPOST) == 0 || (modes.c_oflag & ONLCR) == 0)) {
+    codes.line_feed = codes.down;
+  }
+  codes.clear_line_end = Capability("el");
+  codes.clear_screen_end = Capability("ed");
+  codes.erase_characters = Memoised(Capability("ech"));
+  // Only ASCII is repeated: some terminals (tmux 3.3a) repeat no UTF-8 character.
+  const std::string rep = Capability("rep");
+  if (!rep.empty()) {
+    codes.repeat = [rep](char32_t ch, int count) {
+      if (ch < U' ' || ch >= 0x7F) return std::string();
+      return Parameterised(rep, static_cast<int>(ch), count);
+    };
+  }
+  codes.clear_keeps_background = tigetflag("bce") > 0;
+  codes.automatic_margins = tigetflag("am") > 0;
+  codes.newline_glitch = tigetflag("xenl") > 0;
+  codes.last_cell_scrolls = codes.automatic_margins && !codes.newline_glitch;
+  return codes;
+}
+
 struct TerminalBackend::State {
   FILE* tty = nullptr;  // /dev/tty, opened when standard input or output is not the terminal
   int output_fd = STDOUT_FILENO;
@@ -174,34 +225,7 @@ struct TerminalBackend::State {
   }
 
   TerminalCodes Codes() const {
-    TerminalCodes codes;
-    const std::string cup = Capability("cup");
-    const std::string hpa = Capability("hpa");
-    const std::string vpa = Capability("vpa");
-    const std::string cuf = Capability("cuf");
-    const std::string setaf = Capability("setaf");
-    const std::string setab = Capability("setab");
-    codes.move_to = [cup](int row, int column) { return Parameterised(cup, row, column); };
-    codes.column = Memoised(hpa);
-    codes.row = Memoised(vpa);
-    codes.right = Memoised(cuf);
-    codes.foreground = Memoised(setaf);
-    codes.background = Memoised(setab);
-    codes.glyph = [this](char32_t ch) { return GlyphBytes(ch); };
-    codes.reset = Capability("sgr0");
-    codes.bold = Capability("bold");
-    codes.blink = Capability("blink");
-    codes.reverse = Capability("rev");
-    codes.hide_cursor = Capability("civis");
-    codes.show_cursor = Capability("cnorm");
-    codes.clear = Capability("clear");
-    codes.carriage_return = Capability("cr");
-    codes.down = Capability("cud1");
-    codes.clear_line_end = Capability("el");
-    codes.clear_screen_end = Capability("ed");
-    codes.clear_keeps_background = tigetflag("bce") > 0;
-    codes.last_cell_scrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
-    return codes;
+    return TerminfoCodes([this](char32_t ch) { return GlyphBytes(ch); }, output_fd);
   }
 
   void ShowSizeMessage() {

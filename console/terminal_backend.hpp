@@ -1,11 +1,19 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "console/backend.hpp"
+#include "console/terminal_writer.hpp"
 
 namespace quorva::console {
+
+// The codes of the terminal curses has set up (newterm or setupterm), for the writer; `glyph`
+// gives a character's bytes, `output_fd` is the terminal written to (its line discipline decides
+// whether a bare line feed may move the cursor).
+TerminalCodes TerminfoCodes(std::function<std::string(char32_t)> glyph, int output_fd);
 
 // The real terminal, through ncursesw: renders the cells of the screen model that changed,
 // maps the 16-colour palette, reads keys, rings the bell, guards the 80x25 minimum size and

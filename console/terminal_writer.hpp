@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,18 @@ struct TerminalCodes {
   // One row down in the same column; only used right after a carriage return, so that a
   // terminal line discipline that adds one to a line feed changes nothing.
   std::string down;
+  // The codes below may be left empty (or without a target) where the terminal lacks them.
+  std::function<std::string(int count)> left;   // cub
+  std::function<std::string(int count)> up;     // cuu
+  std::function<std::string(int count)> lower;  // cud: `count` rows down, same column
+  std::string backspace;                        // one column left
+  // One row down in the same column, anywhere: set only where the line discipline adds no
+  // carriage return to it (ONLCR off).
+  std::string line_feed;
+  // ech: blanks `count` cells from the cursor on, which stays where it is.
+  std::function<std::string(int count)> erase_characters;
+  // rep: `ch` written `count` times (empty where the terminal cannot repeat that character).
+  std::function<std::string(char32_t ch, int count)> repeat;
   std::function<std::string(short colour)> foreground;
   std::function<std::string(short colour)> background;
   // The bytes that show one character (UTF-8, or the locale's stand-in).
@@ -38,6 +51,11 @@ struct TerminalCodes {
   // Writing the bottom right cell would scroll the screen (automatic margins without the
   // newline glitch).
   bool last_cell_scrolls = false;
+  // How the cursor stands after a character written in the last column: am and xenl together
+  // leave it there waiting to wrap (the next character goes to the next row's start); am alone
+  // takes it to the next row's start. Unset, it is not known.
+  bool automatic_margins = false;
+  bool newline_glitch = false;
 };
 
 // Turns the screen model into the bytes that bring the terminal from its last picture to the
@@ -47,7 +65,7 @@ struct TerminalCodes {
 class TerminalWriter {
  public:
   TerminalWriter(TerminalCodes codes, ColourDepth depth)
-      : codes_(std::move(codes)), depth_(depth) {}
+      : codes_(std::make_shared<const TerminalCodes>(std::move(codes))), depth_(depth) {}
 
   // What the terminal shows is unknown (first picture, resumed after a stop, resized): the next
   // update clears it. On a terminal larger than 80x25 the picture stands in its middle and
@@ -69,8 +87,17 @@ class TerminalWriter {
   };
   // `next` is the style the cell written there needs (none for the parked cursor): what it
   // costs to set it after the motion counts too.
-  void MoveTo(std::string& out, int row, int column, const TerminalStyle* next);
-  std::optional<Motion> Rewrite(int row, int from, int to, std::size_t budget) const;
+  Motion BestMotion(int row, int column, const Cell* next) const;
+  std::size_t MotionCost(int row, int column, const Cell* next) const;
+  void MoveTo(std::string& out, int row, int column, const Cell* next);
+  std::optional<Motion> Rewrite(int row, int from, int to, std::size_t budget,
+                                const std::optional<TerminalStyle>* start = nullptr) const;
+  TerminalStyle Needed(const Cell& cell, const std::optional<TerminalStyle>& now) const;
+  void AfterWriting(int row, int last_column);
+  void DrawCells(std::string& out, const Frame& now, int row, int column, int last_row);
+  bool EraseAhead(std::string& out, const Frame& now, int row, int column);
+  int EraseCharacters(std::string& out, const Frame& now, int row, int column);
+  int Repeat(std::string& out, const Frame& now, int row, int column);
   std::string StyleChange(const std::optional<TerminalStyle>& from, const TerminalStyle& to) const;
   void SetStyle(std::string& out, const TerminalStyle& style);
   void Put(std::string& out, int row, int column, const Cell& cell);
@@ -80,9 +107,18 @@ class TerminalWriter {
   void PaintMargins(std::string& out);
   bool BlankFrom(const Frame& now, int row, int column, const Cell& blank) const;
   bool Erase(std::string& out, const Frame& now, int row, int column);
+  struct Place {
+    int row;
+    int column;
+  };
+  std::optional<Place> NextChange(const Frame& now, int row, int column) const;
+  Place Following(int row, int last_column) const;
+  std::size_t CostFrom(int row, int column, bool pending, const std::optional<TerminalStyle>& style,
+                       const std::optional<Place>& to, const Cell* next);
   std::string Glyph(char32_t ch) const;
 
-  TerminalCodes codes_;
+  // Shared, so that the copies that weigh an erase ahead are cheap.
+  std::shared_ptr<const TerminalCodes> codes_;
   ColourDepth depth_;
   Frame shown_{};
   bool shown_valid_ = false;
@@ -93,6 +129,11 @@ class TerminalWriter {
   std::optional<TerminalStyle> style_;  // empty: unknown
   int row_ = -1;                        // cursor, in the picture; -1: unknown
   int column_ = -1;
+  // The cursor stands after the last column of the terminal, waiting to wrap (column_ is kColumns).
+  bool wrap_pending_ = false;
+  std::optional<Place> park_;  // where the cursor is shown at the end of this update
+  bool simulating_ = false;    // a copy weighing a way: it tries no erase ahead itself
+  int erase_trials_ = 0;
   std::optional<bool> cursor_visible_;
 };
 

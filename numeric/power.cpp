@@ -1,8 +1,7 @@
 #include "numeric/power.hpp"
 
-#include <cmath>
-
 #include "numeric/ln_exp.hpp"
+#include "numeric/ln_exp_detail.hpp"
 
 namespace quorva::numeric {
 
@@ -29,8 +28,7 @@ std::optional<Real6> PowerFrac(Real6 a, Real6 b, Real6 c) {
 }
 
 Extended PowerUnrounded(Extended base, Extended exponent) {
-  return static_cast<Extended>(
-      std::pow(static_cast<long double>(base), static_cast<long double>(exponent)));
+  return FromBits(detail::PowBits(ToBits(base), ToBits(exponent)));
 }
 
 std::optional<Extended> PowerIntExtended(Extended base, std::int16_t n) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Measures Quorva and prints the README's benchmark table: every Google Benchmark program of the
-# build (bench/*_bench, the other areas' ones included when they are there), the terminal bytes,
-# the start-up, and whole replayed sessions and command-line calculations timed as processes with
+# build (bench/*_bench, the other areas' ones included when they are there), the terminal bytes
+# (against ncurses and the least possible, bench/traffic_bench), the start-up, and whole replayed sessions and command-line calculations timed as processes with
 # their peak memory.
-# Needs what scripts/test.sh needs plus libbenchmark-dev and python3. Not run in CI.
+# Needs what scripts/test.sh needs plus libbenchmark-dev, python3 and tic (ncurses-bin). Not run in CI.
 #   bash scripts/bench.sh                  the table on standard output
 #   bash scripts/bench.sh --update-readme  the same table written into README.md
 set -euo pipefail
@@ -12,7 +12,11 @@ root=$(pwd)
 build=build-bench
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVA_BENCHMARKS=ON -DQUORVA_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+cmake --build "$build" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" >/dev/null
+
+# The terminal without background colour erase of the traffic table: xterm's entry without bce.
+tic -x -o "$build/terminfo" bench/xterm-nobce.terminfo
+export TERMINFO_DIRS="$root/$build/terminfo:"
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
@@ -66,7 +70,7 @@ pair("PowerFrac(1.05, 1, c) with Real6 rounding", "numeric_bench", "BM_PowerFrac
 
 # The other areas' programs: every benchmark as it is.
 for program in sorted(runs):
-    if program in ("numeric_bench", "terminal_bench", "startup_bench"):
+    if program in ("numeric_bench", "terminal_bench", "startup_bench", "traffic_bench"):
         continue
     for b in runs[program]["benchmarks"]:
         if b.get("run_type") == "aggregate":
@@ -82,6 +86,17 @@ for b in runs.get("terminal_bench", {}).get("benchmarks", []):
         if b.get("synthetic"):
             label += " (a page of the plan layout: plan screens not merged yet)"
     terminal.append((label, b["bytes"], b["cells"], b["runs"], b["ratio"], ns(b)))
+
+# The traffic table: per terminal kind and size, every change against ncurses and the bound.
+traffic = []
+for b in runs.get("traffic_bench", {}).get("benchmarks", []):
+    parts = b["name"].split("/")
+    if len(parts) < 4:
+        continue
+    if b.get("error_occurred"):
+        traffic.append((parts[1], parts[2], parts[3], None))
+        continue
+    traffic.append((parts[1], parts[2], parts[3], b))
 
 startup = find("startup_bench", "BM_StartupToSplash")
 
@@ -162,6 +177,37 @@ out.append("|---|---|---|---|---|---|")
 for name, by, cells, spans, ratio, t in terminal:
     out.append(f"| {name} | {by:.0f} | {cells:.0f} | {spans:.0f} | {ratio:.2f} | {fmt_time(t)} |")
 out.append("")
+if traffic:
+    out.append("Terminal traffic against ncurses and the least possible (bench/traffic_bench): for each "
+               "change, the cells whose look changes, the bytes Quorva writes (its terminal back end "
+               "on a pseudo-terminal), the bytes ncurses 6 writes for exactly the same change (the "
+               "screen before painted and refreshed, then the screen after; only the second refresh "
+               "counted) and the least possible bytes from bench/traffic_bound, then the two ratios. "
+               "The picture is centred at 132x43. Every stream was played on the emulator of "
+               "bench/ansi_terminal and ends showing the new screen, unless the last column says so.")
+    out.append("")
+    out.append("| Terminal | Size | Change | Cells | Quorva | ncurses | Least | Quorva / ncurses | Quorva / least | Checked |")
+    out.append("|---|---|---|---|---|---|---|---|---|---|")
+    worst = {}
+    for kind, size, change, b in traffic:
+        if b is None:
+            out.append(f"| {kind} | {size} | {change} | | | | | | | not run (no terminfo entry) |")
+            continue
+        q, n, least = b["quorva"], b["ncurses"], b["bound"]
+        checked = []
+        for key, what in (("quorva_ok", "Quorva"), ("ncurses_ok", "ncurses"), ("bound_ok", "least")):
+            if not b.get(key):
+                checked.append(f"{what} differs")
+        note = "; ".join(checked) if checked else "yes"
+        out.append(f"| {kind} | {size} | {change} | {b['cells']:.0f} | {q:.0f} | {n:.0f} | "
+                   f"{least:.0f} | {q / n:.2f} | {q / least:.3f} | {note} |")
+        w = worst.setdefault(kind, [0.0, 0.0])
+        w[0] = max(w[0], q / n)
+        w[1] = max(w[1], q / least)
+    out.append("")
+    for kind, (n, least) in worst.items():
+        out.append(f"- {kind}: at most {n:.2f} times ncurses' bytes and {least:.3f} times the least possible.")
+    out.append("")
 out.append("| Whole run | Time | Peak RSS | Note |")
 out.append("|---|---|---|---|")
 if startup:

@@ -228,7 +228,7 @@ ScreenCase InterestRate() {
                {{12, "                i =  1.00000000000000000E+0038 %"}}},
               // Near the top of the extended range the rate is still printed.
               {{"1", "1000000000", "0.00183"},
-               {{12, "                i =  1.07841739692903956E+4920 %"}}},
+               {{12, "                i =  1.07841739692903955E+4920 %"}}},
               // A tiny n with M below C: the rate reaches -100 % and stays finite.
               {{"1000000000", "1", "1e-4000"}, {{12, "                i =       -100.00000000 %"}}},
               {{"1000000000", "1000000000", "5000"},

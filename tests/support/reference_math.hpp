@@ -17,4 +17,8 @@ inline numeric::Extended ReferenceLn(numeric::Extended x) {
   return static_cast<numeric::Extended>(std::log(static_cast<long double>(x)));
 }
 
+inline numeric::Extended ReferenceExp(numeric::Extended x) {
+  return static_cast<numeric::Extended>(std::exp(static_cast<long double>(x)));
+}
+
 }  // namespace quorva::testing

@@ -10,8 +10,6 @@
 namespace quorva::amortization {
 namespace {
 
-constexpr int kMostScaleIntervals = 6;
-
 struct PlanFacts {
   Plan plan;
   Extended capital;
@@ -53,46 +51,72 @@ std::string ScaleLabel(Extended value, int decimals) {
     if (static_cast<int>(fixed.size()) <= kScaleLabelWidth) return fixed;
   }
   const int exponent = numeric::DecimalExponent(value);
-  std::string mantissa = numeric::FormatReal(value / numeric::PowerOfTen(exponent), 0, 2);
-  while (mantissa.back() == '0')
-    mantissa.pop_back();
-  if (mantissa.back() == '.') mantissa.pop_back();
-  return mantissa + "e" + std::to_string(exponent);
+  const std::string power = "e" + std::to_string(exponent);
+  // As many decimals of the mantissa as fit, at most two.
+  for (int mantissa_decimals = 2;; --mantissa_decimals) {
+    std::string mantissa =
+        numeric::FormatReal(value / numeric::PowerOfTen(exponent), 0, mantissa_decimals);
+    if (mantissa.find('.') != std::string::npos) {
+      while (mantissa.back() == '0')
+        mantissa.pop_back();
+      if (mantissa.back() == '.') mantissa.pop_back();
+    }
+    if (mantissa_decimals == 0 ||
+        static_cast<int>(mantissa.size() + power.size()) <= kScaleLabelWidth) {
+      return mantissa + power;
+    }
+  }
 }
 
-// A round step (1, 2, 2.5 or 5 times a power of ten) giving at most six intervals up to the
-// highest bar, and the scale marks from 0 to the first multiple of it at or above that bar.
+// The scale: a round step (1, 2, 2.5 or 5 times a power of ten), from 3 to 8 intervals up to
+// the first multiple of it at or above the highest bar, each interval a whole number of rows,
+// so that every mark lies on the edge between two rows, where the bars' eighths are counted
+// from. Of the steps that fit, the one that draws the highest bar tallest.
 void ChooseScale(Extended highest, PlanChart& chart) {
   if (!(highest > 0.0L) || !numeric::IsFinite(highest)) highest = 1.0L;
-  const Extended raw = highest / kMostScaleIntervals;
-  const int exponent = numeric::DecimalExponent(raw);
-  const Extended power = numeric::PowerOfTen(exponent);
+  constexpr int kMarkRows = kChartRows - 1;  // the top row keeps the caption's row free above
+  constexpr int kFewestIntervals = 3;
+  constexpr int kMostIntervals = 8;  // two rows apart at least: labels do not touch
+  struct Choice {
+    Extended step = 0.0L;
+    int intervals = 1;
+    int rows_per_interval = kMarkRows;
+    int decimals = 2;
+    Extended height = 0.0L;  // of the highest bar, in rows
+  };
+  Choice best;
+  const int top_exponent = numeric::DecimalExponent(highest);
   struct Round {
     Extended factor;
     int extra_decimals;
   };
-  constexpr std::array<Round, 5> kRounds{{{1.0L, 0}, {2.0L, 0}, {2.5L, 1}, {5.0L, 0}, {10.0L, -1}}};
-  Extended step = highest;
-  int decimals = 2;
-  for (const Round& round : kRounds) {
-    const Extended candidate = round.factor * power;
-    if (candidate * kMostScaleIntervals >= highest) {
-      step = candidate;
-      decimals = std::max(0, -exponent + round.extra_decimals);
-      break;
+  constexpr std::array<Round, 4> kRounds{{{1.0L, 0}, {2.0L, 0}, {2.5L, 1}, {5.0L, 0}}};
+  for (int exponent = top_exponent - 2; exponent <= top_exponent; ++exponent) {
+    const Extended power = numeric::PowerOfTen(exponent);
+    for (const Round& round : kRounds) {
+      const Extended step = round.factor * power;
+      // Below the smallest normal numbers the powers of ten lose their digits.
+      if (!(step > 0.0L) || !numeric::IsFinite(step)) continue;
+      const Extended count = numeric::Ceil(highest / step);
+      if (count < kFewestIntervals || count > kMostIntervals) continue;
+      const int intervals = static_cast<int>(count);
+      const int rows = kMarkRows / intervals;
+      const Extended height = highest / step * rows;
+      if (height > best.height) {
+        best = {step, intervals, rows, std::max(0, -exponent + round.extra_decimals), height};
+      }
     }
   }
-  // Below the smallest normal numbers the powers of ten lose their digits: one interval.
-  if (!(step > 0.0L) || !numeric::IsFinite(step) || highest / step > kMostScaleIntervals) {
-    step = highest;
-  }
-  const int intervals = std::max(1, static_cast<int>(numeric::Ceil(highest / step)));
-  chart.scale_top = step * intervals;
+  // No round step fits (a subnormal capital): one interval up to the highest bar itself.
+  if (!(best.step > 0.0L)) best = {highest, 1, kMarkRows, 2, kMarkRows};
+  // The value at the top of the plot's 17 rows, so that a height in eighths is value / top
+  // * kChartEighths there as everywhere.
+  chart.scale_top = best.step * kChartRows / best.rows_per_interval;
   chart.scale.clear();
-  for (int k = 0; k <= intervals; ++k) {
-    const Extended value = k == intervals ? chart.scale_top : step * k;
+  for (int k = 0; k <= best.intervals; ++k) {
+    const Extended value = best.step * k;
     chart.scale.push_back(
-        {value, ChartEighths(value, chart.scale_top), ScaleLabel(value, decimals)});
+        {value, 8 * best.rows_per_interval * k, ScaleLabel(value, best.decimals)});
   }
 }
 

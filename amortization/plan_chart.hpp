@@ -33,13 +33,14 @@ struct ChartColumn {
   int debt_eighths = 0;
 };
 
-// A value marked on the payment scale at the left.
+// A value marked on the payment scale at the left, on the edge between two rows: `eighths` is
+// a multiple of 8.
 struct ScaleMark {
   Extended value = 0.0L;
   int eighths = 0;
   std::string label;  // at most kScaleLabelWidth characters
 };
-inline constexpr int kScaleLabelWidth = 9;
+inline constexpr int kScaleLabelWidth = 8;
 
 // A period number written under the axis, below its column.
 struct PeriodMark {
@@ -56,7 +57,8 @@ struct PlanChart {
   int periods_per_column = 1;
   int cells_per_column = 1;  // screen cells of one column's slot, the bar and a gap
   int bar_cells = 1;
-  Extended scale_top = 0.0L;  // the payment at the top of the scale
+  // The payment at the top of the plot, above the highest mark (at most 16 rows up).
+  Extended scale_top = 0.0L;
   std::vector<ScaleMark> scale;
   std::vector<ChartColumn> columns;
   std::vector<PeriodMark> period_marks;

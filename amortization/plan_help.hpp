@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "amortization/plan_chart.hpp"
 #include "amortization/plan_parameters.hpp"
 #include "shell/help.hpp"
 #include "shell/help_entry.hpp"
@@ -19,7 +20,10 @@ inline constexpr std::string_view kRateTooSmallReason =
 
 // The help at a schedule page: how a row of the plan is formed, the numbers of the first row
 // on the page, and the paging keys.
-shell::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_row, bool last_page);
+shell::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_row, bool first_page,
+                             bool last_page);
+// The help at the plan's chart: how to read it.
+shell::HelpText ChartHelp(const PlanChart& chart);
 // The help at the plan's action line: the working of the payments, when given, and the keys.
 shell::HelpText PlanEndHelp(Plan plan, const std::optional<shell::Working>& working);
 // What the prompts of the parameter dialogue ask, for their help.

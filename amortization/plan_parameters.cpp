@@ -176,8 +176,8 @@ std::vector<shell::Value> PlanValues() {
       {.symbol = "i%",
        .prompt = kRatePrompt,
        .limit = kMaxRatePercent,
-       .meaning = "il tasso di interesse effettivo di un periodo, in percentuale (se nominale "
-                  "annuo j% riscuotibile m volte: i% = j% / m)"},
+       .meaning = "il tasso di interesse effettivo di un periodo, in percentuale; da un "
+                  "tasso nominale annuo j% convertibile m volte l'anno, i% = j% / m"},
   };
 }
 
@@ -187,7 +187,7 @@ std::vector<shell::Value> NominalRateValues() {
        .prompt = "  Quante volte è riscuotibile annualmente? (intero, max. 365):  ",
        .reader = shell::Reader::kCount,
        .limit = kMaxPeriodsPerYear,
-       .meaning = "quante volte in un anno si riscuote il tasso nominale"},
+       .meaning = "quante volte in un anno il tasso nominale è convertibile"},
       {.symbol = "j%",
        .prompt = kRatePrompt,
        .limit = kMaxRatePercent,

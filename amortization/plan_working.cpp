@@ -40,17 +40,17 @@ std::vector<std::string> FrenchRowWorking(const FrenchPlan& plan, std::int16_t k
   const std::string e = Count(before.exponent);
   std::vector<std::string> lines;
   lines.push_back("La prima riga di questa pagina, k = " + Count(k) + " (n − k + 1 = " + e + "):");
-  lines.push_back("  DRₖ₋₁ = " + FullValue(before.debt));
-  lines.push_back("  vⁿ⁻ᵏ⁺¹ = " + FullValue(plan.discount) + "^" + e + " = " +
+  lines.push_back("  DR(k−1) = " + FullValue(before.debt));
+  lines.push_back("  v^(n−k+1) = " + FullValue(plan.discount) + "^" + e + " = " +
                   FullValue(row.discount_power));
   lines.push_back(
       RowLine("QK", FullValue(row.payment) + " · " + FullValue(row.discount_power), row.principal));
   lines.push_back(
       RowLine("QI", FullValue(row.payment) + " − " + FullValue(row.principal), row.interest));
   lines.push_back(
-      RowLine("DRₖ", FullValue(before.debt) + " − " + FullValue(row.principal), row.debt));
-  lines.push_back("Per confronto, DRₖ₋₁ · i = " + FullValue(before.debt * plan.rate) +
-                  ". Sullo schermo i valori hanno 4 decimali.");
+      RowLine("DR(k)", FullValue(before.debt) + " − " + FullValue(row.principal), row.debt));
+  lines.push_back("Per confronto DR(k−1) · i = " + FullValue(before.debt * plan.rate) +
+                  "; sullo schermo 4 decimali.");
   return lines;
 }
 
@@ -58,7 +58,7 @@ std::vector<std::string> ItalianRowWorking(const ItalianPlan& plan, std::int16_t
                                            const ItalianState& before, const PlanRow& row) {
   std::vector<std::string> lines;
   lines.push_back("La prima riga di questa pagina, k = " + Count(k) + ":");
-  lines.push_back("  DRₖ₋₁ = " + FullValue(before.debt));
+  lines.push_back("  DR(k−1) = " + FullValue(before.debt));
   lines.push_back(
       RowLine("QK", FullValue(plan.capital) + " / " + Count(plan.payments), row.principal));
   lines.push_back(
@@ -66,33 +66,32 @@ std::vector<std::string> ItalianRowWorking(const ItalianPlan& plan, std::int16_t
   lines.push_back(
       RowLine("RP", FullValue(row.principal) + " + " + FullValue(row.interest), row.payment));
   lines.push_back(
-      RowLine("DRₖ", FullValue(before.debt) + " − " + FullValue(row.principal), row.debt));
+      RowLine("DR(k)", FullValue(before.debt) + " − " + FullValue(row.principal), row.debt));
   lines.push_back("Sullo schermo i valori hanno 4 decimali.");
   return lines;
 }
 
 shell::Working FrenchPlanWorking(const PlanParameters& parameters, const FrenchPlan& plan) {
   shell::Working working;
-  working.formula =
-      "RP = A / aₙ,  aₙ = (1 − vⁿ) / i,  v = 1 / (1 + i);  RA = A / äₙ,  äₙ = aₙ · (1 + i)";
-  working.with_numbers = "RP = " + FullValue(plan.capital) + " / aₙ,  aₙ = (1 − " +
+  working.formula = "RP = A / a, a = (1 − v^n) / i, v = 1 / (1 + i);  RA = A / ä, ä = a · (1 + i)";
+  working.with_numbers = "RP = " + FullValue(plan.capital) + " / a, a = (1 − " +
                          FullValue(plan.discount) + "^" + Count(plan.payments) + ") / " +
-                         FullValue(plan.rate) + ";  RA = " + FullValue(plan.capital) + " / äₙ";
+                         FullValue(plan.rate) + ";  RA = " + FullValue(plan.capital) + " / ä";
   PeriodicRateSteps(parameters, plan.rate_percent, working.steps);
   working.steps.push_back(
       {"i", "i% / 100 = " + FullValue(plan.rate_percent) + " / 100", plan.rate});
   working.steps.push_back({"v", "1 / (1 + " + FullValue(plan.rate) + ")", plan.discount});
-  working.steps.push_back({"vⁿ (reale di 6 byte)",
+  working.steps.push_back({"v^n (reale di 6 byte)",
                            FullValue(plan.discount) + "^" + Count(plan.payments), plan.discount_n});
   // Only to show how far the 6-byte rounding took the power; nothing uses it.
   working.steps.push_back(
-      {"senza l'arrotondamento a 6 byte, vⁿ",
+      {"v^n (senza arrotondamento)",
        {},
        numeric::PowerUnrounded(plan.discount, static_cast<Extended>(plan.payments))});
   working.steps.push_back(
-      {"aₙ", "(1 − " + FullValue(plan.discount_n) + ") / " + FullValue(plan.rate), plan.annuity});
+      {"a", "(1 − " + FullValue(plan.discount_n) + ") / " + FullValue(plan.rate), plan.annuity});
   working.steps.push_back(
-      {"äₙ", FullValue(plan.annuity) + " · (1 + " + FullValue(plan.rate) + ")", plan.annuity_due});
+      {"ä", FullValue(plan.annuity) + " · (1 + " + FullValue(plan.rate) + ")", plan.annuity_due});
   working.steps.push_back(
       {"RA", FullValue(plan.capital) + " / " + FullValue(plan.annuity_due), plan.advance_payment});
   working.steps.push_back(
@@ -104,7 +103,9 @@ shell::Working FrenchPlanWorking(const PlanParameters& parameters, const FrenchP
 
 shell::Working ItalianPlanWorking(const PlanParameters& parameters, const ItalianPlan& plan) {
   shell::Working working;
-  working.formula = "QK = A / n, la stessa in ogni riga; QI = DRₖ₋₁ · i con i = i% / 100";
+  working.formula =
+      "QK = A / n, la stessa in ogni riga;  QI = DR(k−1) · i, con DR(k−1) il debito residuo "
+      "prima della rata k, i = i% / 100";
   working.with_numbers = "QK = " + FullValue(plan.capital) + " / " + Count(plan.payments);
   PeriodicRateSteps(parameters, plan.rate_percent, working.steps);
   working.steps.push_back(

@@ -91,7 +91,7 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments,
       shown = 0;
       ShowFooter(console, Footer(texts, k, payments));
       const shell::HelpScope help(console, [plan, &rows, &k, payments] {
-        return ScheduleHelp(plan, rows.FirstRowWorking(), k > payments);
+        return ScheduleHelp(plan, rows.FirstRowWorking(), k <= kRowsPerPage + 1, k > payments);
       });
       for (;;) {
         const console::Key key = console.ReadKey();

@@ -1,5 +1,6 @@
 #include "annuities/annuity_rate.hpp"
 
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -8,7 +9,9 @@
 #include "annuities/annuity_problems.hpp"
 #include "annuities/rate_search.hpp"
 #include "console/console.hpp"
+#include "numeric/number_format.hpp"
 #include "numeric/power.hpp"
+#include "numeric/powers_of_ten.hpp"
 
 namespace quorva::annuities {
 namespace {
@@ -55,27 +58,50 @@ std::optional<shell::Refusal> RefuseSearch(const std::vector<Extended>& values) 
   return std::nullopt;
 }
 
+// A point of the search's grid with the decimals of its step: the sums of the steps carry
+// digits of rounding beyond them that mean nothing.
+Extended OnGrid(Extended value, int decimals) {
+  const Extended scale = numeric::PowerOfTen(decimals);
+  return numeric::Round(value * scale) / scale;
+}
+
+std::string GridText(Extended value, int decimals) {
+  std::string text = numeric::FormatReal(OnGrid(value, decimals), 0, decimals);
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0')
+      text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
 shell::Outcome SolveAnnuityRate(const std::vector<Extended>& values) {
   if (auto refusal = RefuseSearch(values)) return *refusal;
   const Extended target = values[0] / values[1];
   const RateSearch search = TraceRateSearch(target, static_cast<std::int16_t>(values[2]));
   const auto annual = EffectiveAnnualRateWorking(search.rate, static_cast<std::int16_t>(values[3]));
   if (!annual) return shell::Refusal{kAnnualRateTooLargeMessage};
-  return shell::Solution{
-      {annual->percent},
-      {{"A / RP", target},
-       {"i dopo i passi da 0.01", search.pass_ends[0]},
-       {"i dopo i passi da 0.0001", search.pass_ends[1]},
-       {"i dopo i passi da 0.000001", search.pass_ends[2]},
-       {"i dopo i passi da 0.00000001", search.pass_ends[3]},
-       {"i dopo i passi da 0.0000000001", search.pass_ends[4]},
-       {"ultimo passo", search.last_step},
-       {"ultimo intervallo, estremo sinistro", search.previous},
-       {"i = estremo destro dell'intervallo", search.rate},
-       {"a = (1 - v^n) / i, non sopra A / RP", search.factor},
-       {"fattori calcolati nella ricerca", static_cast<Extended>(search.evaluations)},
-       {"(1 + i)^k, Real6", annual->growth},
-       {"(1 + i)^k, senza l'arrotondamento a 6 byte", annual->unrounded}}};
+  shell::Solution solution{{annual->percent}, {{"A / RP", target}}};
+  // Where each pass leaves the rate: between the last point at which a was above A / RP (or
+  // 0) and the next point of its grid.
+  constexpr const char* kSteps[kRateSearchPasses] = {"0.01", "0.0001", "0.000001", "0.00000001",
+                                                     "0.0000000001"};
+  for (std::size_t pass = 0; pass < kRateSearchPasses; ++pass) {
+    const int decimals = 2 * static_cast<int>(pass + 1);
+    const bool last = pass + 1 == kRateSearchPasses;
+    const Extended low = last ? search.previous : search.pass_ends[pass];
+    const Extended high = last ? search.rate : low + numeric::PowerOfTen(-decimals);
+    solution.working.push_back({"con passo " + std::string(kSteps[pass]) + ": i fra " +
+                                    GridText(low, decimals) + " e " + GridText(high, decimals),
+                                0.0L, false});
+  }
+  const Extended rate = OnGrid(search.rate, 2 * static_cast<int>(kRateSearchPasses));
+  solution.working.push_back({"i = estremo destro dell'ultimo intervallo", rate});
+  solution.working.push_back({"v = 1 / (1 + i)", 1.0L / (1.0L + search.rate)});
+  solution.working.push_back({"a = (1 - v^n) / i", search.factor});
+  solution.working.push_back({"(1 + i)^k, Real6", annual->growth});
+  solution.working.push_back({"(1 + i)^k, senza l'arrotondamento a 6 byte", annual->unrounded});
+  return solution;
 }
 
 // The search with "STO PENSANDO" blinking meanwhile, once the values pass the checks before
@@ -127,10 +153,9 @@ const shell::Problem& ProblemRI() {
                .limit = kMaxPaymentsPerYear,
                .meaning = "il numero delle rate in un anno"},
           },
-      .results =
-          {{"I%", "il tasso annuo effettivo della rendita",
-            "I = ((1 + i)^k - 1) * 100, con i trovato per passi successivi: il primo per cui "
-            "(1 - v^n) / i <= A / RP"}},
+      .results = {{"I%", "il tasso annuo effettivo della rendita",
+                   "I% = ((1 + i)^k - 1) * 100, con i trovato per passi successivi: il primo i per "
+                   "cui a <= A / RP, dove a = (1 - v^n) / i, v = 1 / (1 + i)"}},
       .compute = &SolveAnnuityRate,
       .rows =
           {

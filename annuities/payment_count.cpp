@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "annuities/annuity_factor.hpp"
 #include "annuities/annuity_help_texts.hpp"
 #include "annuities/annuity_problems.hpp"
 #include "numeric/ln_exp.hpp"
@@ -54,6 +55,20 @@ PaymentCount ComputePaymentCount(Extended present_value, Extended rate_percent, 
     out.fault = PaymentCountFault::kOutOfRange;
     return out;
   }
+  // The settlement is a small difference, A - P, of two amounts near A, and P carries the
+  // 6-byte rounding: v is rounded to 40 significant bits (at most 2^-41 of it, half a unit in
+  // the last bit), which the power multiplies N times, and the power is rounded once more, so
+  // v^N is off by up to (N + 1) * 2^-41 * v^N and P = RP * (1 - v^N) / i by that times RP / i.
+  // Y and Z are kept only where this stays within a millionth of the payment,
+  // (N + 1) * v^N * 2^-41 <= 1e-6 * i; as (N + 1) * v^N stays below about 1 / (e * i), every
+  // rate above about 0.041 % passes for any N, and below it only the shorter settlements do.
+  // (With i % = 0.0000001 and N = 200 the error would reach a tenth of the payment.)
+  constexpr Extended kHalfUnitOfReal6 = 0x1p-41L;
+  constexpr Extended kSettlementTolerance = 1e-6L;
+  if ((out.whole + 1.0L) * *vn * kHalfUnitOfReal6 > kSettlementTolerance * i) {
+    out.fault = PaymentCountFault::kRateTooSmall;
+    return out;
+  }
   out.covered = payment * ((1.0L - *vn) / i);
   out.residual = present_value - out.covered;
   const Extended residual = out.residual;
@@ -77,8 +92,6 @@ constexpr std::string_view kNotAboveZeroMessage = "Inserire un numero maggiore d
 constexpr std::string_view kBelowInterestMessage =
     "Ipotesi assurda. RP deve essere > A*i/100. (Se C=1000 e i=10%, r>100)";
 constexpr std::string_view kPerpetuityMessage = "Caso di rendita perpetua. Numero di rate infinito";
-constexpr std::string_view kCountRateTooSmallMessage =
-    "Tasso troppo piccolo: numero di rate non calcolabile";
 constexpr std::string_view kCountTooLargeMessage =
     "Valori troppo grandi: risultato non rappresentabile";
 
@@ -89,7 +102,7 @@ std::string_view RefusalMessage(PaymentCountFault fault) {
     case PaymentCountFault::kPerpetuity:
       return kPerpetuityMessage;
     case PaymentCountFault::kRateTooSmall:
-      return kCountRateTooSmallMessage;
+      return kRateTooSmallMessage;
     case PaymentCountFault::kOutOfRange:
     case PaymentCountFault::kNone:
       break;
@@ -100,16 +113,31 @@ std::string_view RefusalMessage(PaymentCountFault fault) {
 shell::Outcome SolvePaymentCount(const std::vector<Extended>& values) {
   const PaymentCount r = ComputePaymentCount(values[0], values[1], values[2]);
   if (r.fault != PaymentCountFault::kNone) return shell::Refusal{RefusalMessage(r.fault)};
+  // In the order computed: n and N, then what settles the fraction.
   return shell::Solution{{r.count, r.whole, r.increase, r.whole + 1.0L, r.extra},
                          {{"i = i% / 100", r.rate},
                           {"d = 1 - A * i / RP", r.remaining},
-                          {"Ln(1 + i)", r.growth_log},
+                          {"ln(1 + i)", r.growth_log},
+                          {"n = −ln(d) / ln(1 + i)", r.count},
+                          {"N = parte intera di n", r.whole},
                           {"v = 1 / (1 + i)", r.discount},
                           {"v^N, Real6", r.discount_n},
                           {"P = RP * (1 - v^N) / i", r.covered},
                           {"A - P", r.residual},
                           {"(1 + i)^N, Real6", r.growth_n},
-                          {"(1 + i)^(N + 1), Real6", r.growth_n1}}};
+                          {"Y = (1 + i)^N * (A - P)", r.increase},
+                          {"N + 1", r.whole + 1.0L},
+                          {"(1 + i)^(N + 1), Real6", r.growth_n1},
+                          {"Z = (1 + i)^(N + 1) * (A - P)", r.extra}}};
+}
+
+// n below 1 leaves no whole payment: the settlement then reads oddly.
+std::vector<std::string> PaymentCountRemarks(const shell::Case& worked) {
+  if (worked.solution.results.size() < 2 || worked.solution.results[1] != 0.0L) return {};
+  return {
+      "Qui n è minore di 1 e N = 0: nessuna rata intera. \"La rata numero 0 sarà maggiorata "
+      "di A\" vuol dire pagare subito l'intero valore attuale A, senza rate; oppure una sola "
+      "rata, la numero 1, di A · (1 + i) alla fine del primo periodo."};
 }
 
 // The bound of the payment, the interest on A for one period, stands in its prompt.
@@ -146,20 +174,25 @@ const shell::Problem& ProblemRN() {
               {.symbol = "RP",
                .prompt = "   Inserire la rata periodica posticipata ( > ",
                .prompt_end = "):  ",
-               .meaning = "la rata posticipata; deve superare l'interesse di un periodo su A",
+               .meaning = "la rata posticipata, pagata alla fine di ogni periodo",
                .not_positive_message = kNotAboveZeroMessage,
-               .prompt_from = &PaymentPrompt},
+               .prompt_from = &PaymentPrompt,
+               .accepted = "un numero maggiore dell'interesse di un periodo su A, A · i% / 100, "
+                           "il valore scritto fra parentesi nella richiesta. Una rata uguale a "
+                           "quel valore paga soltanto gli interessi (rendita perpetua)."},
           },
       .results =
           {
               {"n", "il numero delle rate, con la sua frazione",
-               "n = -Ln(1 - A * i / RP) / Ln(1 + i)"},
-              {"N", "il numero delle rate intere", "N = Trunc(n)"},
-              {"Y", "la maggiorazione della rata numero N",
-               "Y = (1 + i)^N * (A - RP * (1 - v^N) / i)"},
-              {"N + 1", "il numero della rata aggiuntiva", "N + 1"},
-              {"Z", "l'importo della rata aggiuntiva, numero N + 1",
-               "Z = (1 + i)^(N + 1) * (A - RP * (1 - v^N) / i)"},
+               "n = −ln(1 - A * i / RP) / ln(1 + i)"},
+              {"N", "il numero delle rate intere", "N = parte intera di n"},
+              {"Y",
+               "quanto si aggiunge alla rata numero N per pagare la parte A − P che le N rate "
+               "lasciano scoperta, portata alla fine del periodo N",
+               "Y = (1 + i)^N * (A - P), P = RP * (1 - v^N) / i, v = 1 / (1 + i)"},
+              {"N + 1", "il numero della rata aggiuntiva"},
+              {"Z", "in alternativa, l'importo di una rata aggiuntiva, la numero N + 1",
+               "Z = (1 + i)^(N + 1) * (A - P)"},
           },
       .compute = &SolvePaymentCount,
       .rows =
@@ -199,8 +232,9 @@ const shell::Problem& ProblemRN() {
       .reasons = {{kNotAboveZeroMessage, kNotAboveZeroReason},
                   {kBelowInterestMessage, kBelowInterestReason},
                   {kPerpetuityMessage, kPerpetuityReason},
-                  {kCountRateTooSmallMessage, kRateTooSmallReason},
+                  {kRateTooSmallMessage, kCountRateTooSmallReason},
                   {kCountTooLargeMessage, kCountTooLargeReason}},
+      .remarks = &PaymentCountRemarks,
   };
   return problem;
 }

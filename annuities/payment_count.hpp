@@ -10,7 +10,7 @@ enum class PaymentCountFault {
   kNone,
   kBelowInterest,  // RP below the interest on A for one period
   kPerpetuity,     // RP equal to it
-  kRateTooSmall,   // 1 + i is 1 in Real6: every power of it would be 1
+  kRateTooSmall,   // the 6-byte powers cannot settle the fraction at so small a rate
   kOutOfRange,     // a power, a Real6 conversion or a result leaves its range
 };
 

@@ -68,7 +68,8 @@ std::string ValueHelp(const shell::Value& value) {
     bounds += (bounds.empty() ? "" : ", ") + std::string("maggiore di 0");
   }
   std::string text(value.meaning);
-  if (!bounds.empty()) text += " (" + bounds + ")";
+  // After a meaning that ends in parentheses, the bounds follow a semicolon, not another pair.
+  if (!bounds.empty()) text += text.ends_with(')') ? "; " + bounds : " (" + bounds + ")";
   return HelpLine("      ", value.symbol, text);
 }
 

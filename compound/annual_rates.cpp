@@ -50,10 +50,11 @@ const shell::Problem& ProblemSA() {
           },
       .results =
           {
-              {"I%", "il tasso effettivo annuo equivalente", "I = ((1 + i)^m - 1) * 100"},
+              {"I%", "il tasso effettivo annuo equivalente", "I% = ((1 + i)^m - 1) * 100"},
               {"j%",
-               "il tasso nominale annuo equivalente, convertibile (riscuotibile) m volte l'anno",
-               "j = m * i%"},
+               "il tasso nominale annuo equivalente, convertibile m volte l'anno (sullo "
+               "schermo risc., riscuotibile)",
+               "j% = m * i%"},
           },
       .compute = &SolveAnnualRates,
       .rows =

@@ -43,9 +43,11 @@ const shell::Problem& ProblemSE() {
                .prompt = " Riscuotibile quante volte nell'anno? (intero, max. 365):  ",
                .reader = shell::Reader::kCount,
                .limit = kMaxPeriodsPerYear,
-               .meaning = "quante volte in un anno si riscuote l'interesse"},
+               .meaning = "quante volte in un anno il tasso nominale è convertibile: la "
+                          "richiesta dice riscuotibile"},
           },
-      .results = {{"I%", "il tasso effettivo annuo equivalente", "I = ((1 + j / m)^m - 1) * 100"}},
+      .results = {{"I%", "il tasso effettivo annuo equivalente", "I% = ((1 + j / m)^m - 1) * 100",
+                   "((1 + i)^m - 1) * 100"}},
       .compute = &SolveEffectiveRate,
       .rows =
           {

@@ -1,6 +1,6 @@
 #include "compound/compound_problems.hpp"
 
-#include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +29,15 @@ shell::Outcome SolveInterestRate(const std::vector<Extended>& values) {
   const Extended i = numeric::Exp(g) - 1.0L;
   const Extended rate_percent = i * 100.0L;
   if (!numeric::IsFinite(rate_percent)) return shell::Refusal{kRateOutOfRangeMessage};
-  return shell::Solution{{rate_percent}, {{"M / C", ratio}, {"g = Ln(M / C) / n", g}, {"i", i}}};
+  return shell::Solution{{rate_percent},
+                         {{"M / C", ratio}, {"g = ln(M / C) / n", g}, {"i = e^g - 1", i}}};
+}
+
+// The working takes the root through ln and e^x: say once that it is the same.
+std::vector<std::string> RootRemarks(const shell::Case&) {
+  return {
+      "La radice (M/C)^(1/n) si calcola come e^(ln(M/C)/n) = e^g: per questo il calcolo "
+      "passa per g e per i = e^g − 1."};
 }
 
 // The rows follow one empty line written while the cursor still shows.
@@ -58,10 +66,11 @@ const shell::Problem& ProblemSI() {
               {.symbol = "n",
                .prompt = "  Inserire il numero di pagamenti (max. 5000):  ",
                .limit = kMaxPeriods,
-               .meaning = "il numero dei periodi, anche non intero"},
+               .meaning = "il numero dei periodi, anche non intero: la richiesta lo chiama "
+                          "numero di pagamenti"},
           },
       .results = {{"i%", "il tasso di interesse periodico, in percentuale",
-                   "i = (Exp(Ln(M / C) / n) - 1) * 100"}},
+                   "i% = ((M / C)^(1/n) - 1) * 100", "100 * i"}},
       .compute = &SolveInterestRate,
       .rows =
           {
@@ -87,6 +96,7 @@ const shell::Problem& ProblemSI() {
       .hooks = {.before_rows = &EmptyLineBeforeRows},
       .reasons = {{kRatioOutOfRangeMessage, kRatioOutOfRangeReason},
                   {kRateOutOfRangeMessage, kRateOutOfRangeReason}},
+      .remarks = &RootRemarks,
   };
   return problem;
 }

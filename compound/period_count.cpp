@@ -1,6 +1,7 @@
 #include "compound/compound_problems.hpp"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,16 @@ shell::Outcome SolvePeriodCount(const std::vector<Extended>& values) {
   if (divisor == 0.0L) return shell::Refusal{kRateTooSmallMessage};
   return shell::Solution{
       {difference / divisor},
-      {{"i = i% / 100", i}, {"Ln M - Ln C", difference}, {"Ln(1 + i)", divisor}}};
+      {{"i = i% / 100", i}, {"ln M - ln C", difference}, {"ln(1 + i)", divisor}}};
+}
+
+// A montante below the principal gives a negative count, which needs saying.
+std::vector<std::string> PeriodCountRemarks(const shell::Case& worked) {
+  if (worked.solution.results.empty() || !(worked.solution.results[0] < 0.0L)) return {};
+  return {
+      "Qui M è minore di C: ln M − ln C è negativo e quindi anche n. Un n negativo dice "
+      "quanti periodi prima il capitale valeva M: C · (1 + i)^n = M con n < 0 è uno sconto, "
+      "non una capitalizzazione."};
 }
 
 }  // namespace
@@ -57,7 +67,7 @@ const shell::Problem& ProblemSN() {
                .meaning = "il montante da raggiungere"},
           },
       .results = {{"n", "il numero dei periodi, con la sua frazione",
-                   "n = (Ln M - Ln C) / Ln(1 + i)"}},
+                   "n = (ln M - ln C) / ln(1 + i)"}},
       .compute = &SolvePeriodCount,
       .rows =
           {
@@ -84,6 +94,7 @@ const shell::Problem& ProblemSN() {
           },
       .actions = shell::ActionLines{3, false},
       .reasons = {{kRateTooSmallMessage, kRateTooSmallForPeriodsReason}},
+      .remarks = &PeriodCountRemarks,
   };
   return problem;
 }

@@ -52,10 +52,11 @@ const shell::Problem& ProblemSP() {
           },
       .results =
           {
-              {"i%", "il tasso periodico equivalente", "i = ((1 + I)^(1/m) - 1) * 100"},
+              {"i%", "il tasso periodico equivalente", "i% = ((1 + I)^(1/m) - 1) * 100"},
               {"j%",
-               "il tasso nominale annuo equivalente, convertibile (riscuotibile) m volte l'anno",
-               "j = m * i%"},
+               "il tasso nominale annuo equivalente, convertibile m volte l'anno (sullo "
+               "schermo risc., riscuotibile)",
+               "j% = m * i%"},
           },
       .compute = &SolvePeriodicRate,
       .rows =

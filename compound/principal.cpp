@@ -52,7 +52,9 @@ const shell::Problem& ProblemSC() {
                .prompt = "  Inserire il numero di pagamenti (intero, max. 200):  ",
                .reader = shell::Reader::kCount,
                .limit = kMaxPeriods,
-               .meaning = "il numero dei periodi di capitalizzazione"},
+               .meaning =
+                   "il numero dei periodi di capitalizzazione fra C e M: la richiesta lo chiama "
+                   "numero di pagamenti"},
           },
       .results = {{"C", "il principale che dopo n periodi diventa M", "C = M / (1 + i)^n"}},
       .compute = &SolvePrincipal,

@@ -42,7 +42,9 @@ HelpText PromptHelp(EntryKind kind, const PromptInfo& info) {
     p.push_back(value.meaning);
     p.emplace_back();
   }
-  if (info.checked_alone) {
+  if (!info.accepted.empty()) {
+    p.push_back("Valori ammessi: " + std::string(info.accepted));
+  } else if (info.checked_alone) {
     p.push_back("Valori ammessi: " + AcceptedRange(limit) + ".");
   } else {
     p.push_back(
@@ -58,8 +60,7 @@ HelpText PromptHelp(EntryKind kind, const PromptInfo& info) {
   } else {
     p.push_back(
         "Si scrive un numero intero e si preme <Invio>: senza punto decimale né esponente (10, "
-        "non 10.0 né 1e1). Si accetta anche la forma esadecimale, preceduta da $ ($FA vale "
-        "250).");
+        "non 10.0 né 1e1).");
   }
   p.push_back(
       "Si legge solo la prima parola della riga: in \"12 mesi\" vale 12 e il resto è "

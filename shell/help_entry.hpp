@@ -25,6 +25,8 @@ struct PromptInfo {
   ValueMeaning value;
   // False where the value is tested only together with the others, after the last prompt.
   bool checked_alone = true;
+  // What is accepted where the limit does not say it; empty: from the limit.
+  std::string_view accepted = {};
 };
 
 // What the help says at a message box: the limit of the value refused, and why it was refused

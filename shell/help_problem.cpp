@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "numeric/decimal.hpp"
+#include "numeric/number_format.hpp"
 
 namespace quorva::shell {
 namespace {
@@ -54,12 +58,35 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 std::string Pretty(std::string_view formula) {
   std::string text(formula);
   ReplaceAll(text, ", Real6", " (reale di 6 byte)");
-  ReplaceAll(text, ", senza l'arrotondamento a 6 byte", " senza l'arrotondamento a 6 byte");
+  ReplaceAll(text, ", senza l'arrotondamento a 6 byte", " (senza arrotondamento)");
+  ReplaceAll(text, " <= ", " ≤ ");
   for (std::size_t at = text.find(" * "); at != std::string::npos; at = text.find(" * ", at))
     text.replace(at, 3, " · ");
   for (std::size_t at = text.find(" - "); at != std::string::npos; at = text.find(" - ", at))
     text.replace(at, 3, " − ");
   return text;
+}
+
+// "(169.81)" becomes "169.81": parentheses that held an expression and now hold one number.
+std::u32string WithoutBareParentheses(const std::u32string& text) {
+  std::u32string out;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == U'(') {
+      const std::size_t close = text.find(U')', at);
+      const std::u32string inside =
+          close == std::u32string::npos ? U"" : text.substr(at + 1, close - at - 1);
+      const bool number = !inside.empty() &&
+                          inside.find_first_not_of(U"0123456789.e+-−") == std::u32string::npos &&
+                          inside.find(U' ') == std::u32string::npos;
+      if (number) {
+        out += inside;
+        at = close;
+        continue;
+      }
+    }
+    out += text[at];
+  }
+  return out;
 }
 
 // The numbers known so far: symbols (C, i, n) and expressions already computed ("v^n").
@@ -109,7 +136,7 @@ std::string WithNumbers(std::string_view formula, const KnownNumbers& known, boo
     }
     at = end;
   }
-  return console::EncodeUtf8(out);
+  return console::EncodeUtf8(WithoutBareParentheses(out));
 }
 
 void KnowExpression(KnownNumbers& known, std::string_view expression, Extended value) {
@@ -158,12 +185,41 @@ std::string PrintedResults(const Problem& problem, const Case& worked) {
   return printed;
 }
 
+// The typed values that the result rows show rounded, each with what the working used.
+std::vector<std::string> RoundedValues(const Problem& problem, const Case& worked) {
+  std::vector<std::string> notes;
+  for (const Line& line : problem.rows) {
+    for (const Piece& piece : line.pieces) {
+      const auto* field = std::get_if<Field>(&piece);
+      if (field == nullptr || field->source != Field::Source::kValue ||
+          field->kind != Field::Kind::kReal) {
+        continue;
+      }
+      const auto k = static_cast<std::size_t>(field->index);
+      if (k >= worked.values.size() || k >= problem.values.size()) continue;
+      const Extended typed = worked.values[k];
+      const std::string shown = Trim(numeric::FormatReal(typed, field->width, field->decimals));
+      const auto read_back = numeric::ParseDecimal(shown);
+      if (read_back && *read_back == typed) continue;
+      const std::string to = field->decimals == 0 ? "all'unità"
+                             : field->decimals == 1
+                                 ? "a un decimale"
+                                 : "a " + std::to_string(field->decimals) + " decimali";
+      notes.push_back("Sullo schermo " + std::string(problem.values[k].symbol) + " = " + shown +
+                      " è arrotondato " + to + ": i calcoli usano il valore scritto, " +
+                      FullValue(typed) + ".");
+    }
+  }
+  return notes;
+}
+
 }  // namespace
 
 PromptInfo PromptInfoOf(const Value& value) {
   PromptInfo info;
   info.limit = value.limit;
   info.checked_alone = value.checked;
+  info.accepted = value.accepted;
   std::string meaning;
   if (!value.symbol.empty()) meaning = std::string(value.symbol) + ": ";
   meaning += std::string(value.meaning) + ".";
@@ -184,15 +240,15 @@ Working ProblemWorking(const Problem& problem, const Case& worked) {
     known.symbols[console::DecodeUtf8(problem.results[k].symbol)] = worked.solution.results[k];
 
   Working working;
+  std::set<std::u32string> defined;
 
   for (const auto& step : worked.solution.working) {
     // Words after a comma describe the value; only the expression before them gets numbers.
-    const std::string_view expression = step.label.substr(0, step.label.find(", "));
+    const std::string expression = step.label.substr(0, step.label.find(", "));
     const std::u32string name = DefinedName(step.label);
     const auto equals = expression.find(" = ");
-    const std::string_view right = name.empty() || equals == std::string_view::npos
-                                       ? expression
-                                       : expression.substr(equals + 3);
+    const std::string right =
+        name.empty() || equals == std::string::npos ? expression : expression.substr(equals + 3);
     // A step that computes an earlier expression again (the power without its 6-byte rounding,
     // for comparison) starts from the same numbers, not from the earlier value, and later steps
     // keep using the value the result was computed from.
@@ -203,33 +259,52 @@ Working ProblemWorking(const Problem& problem, const Case& worked) {
     const bool again = without_it.expressions.size() != known.expressions.size();
     std::string how = WithNumbers(right, without_it, true);
     if (how == Pretty(right)) how.clear();
-    working.steps.push_back({Pretty(step.label), how, step.value});
-    if (!name.empty()) known.symbols[name] = step.value;
+    working.steps.push_back({Pretty(step.label), how, step.value, step.shows_value});
+    defined.insert(console::DecodeUtf8(Pretty(expression)));
+    if (!name.empty()) {
+      known.symbols[name] = step.value;
+      defined.insert(name);
+    }
     if (!again) KnowExpression(known, right, step.value);
   }
 
   // The formulas with the values typed and those of the steps: i rather than i% / 100.
   for (std::size_t k = 0; k < results; ++k) {
-    working.formula += (k == 0 ? "" : ";  ") + Pretty(problem.results[k].formula);
-    working.with_numbers +=
-        (k == 0 ? "" : ";  ") + WithNumbers(problem.results[k].formula, known, false);
+    const std::string_view formula = problem.results[k].formula;
+    if (formula.empty()) continue;
+    const std::string separator = working.formula.empty() ? "" : ";  ";
+    working.formula += separator + Pretty(formula);
+    working.with_numbers += separator + WithNumbers(formula, known, false);
   }
 
   for (std::size_t k = 0; k < results; ++k) {
     const Result& result = problem.results[k];
-    // The first equation of the formula, with every number it uses.
-    const std::string_view formula = result.formula.substr(0, result.formula.find(", "));
-    const auto equals = formula.find(" = ");
-    std::string how;
-    if (equals != std::string_view::npos) {
-      const std::string_view right = formula.substr(equals + 3);
-      how = WithNumbers(right, known, true);
-      if (how == Pretty(right)) how.clear();
-    }
-    working.steps.push_back({std::string(result.symbol), how, worked.solution.results[k]});
     working.notes.push_back(std::string(result.symbol) + ": " + std::string(result.meaning) + ".");
+    // A result that a step already showed is not shown again.
+    if (defined.contains(console::DecodeUtf8(Pretty(result.symbol)))) continue;
+    std::string name(result.symbol);
+    std::string how;
+    if (!result.from_steps.empty()) {
+      name += " = " + Pretty(result.from_steps);
+      how = WithNumbers(result.from_steps, known, true);
+    } else {
+      // The first equation of the formula, with every number it uses.
+      const std::string_view formula = result.formula.substr(0, result.formula.find(", "));
+      const auto equals = formula.find(" = ");
+      if (equals != std::string_view::npos) {
+        const std::string_view right = formula.substr(equals + 3);
+        how = WithNumbers(right, known, true);
+        if (how == Pretty(right)) how.clear();
+      }
+    }
+    working.steps.push_back({name, how, worked.solution.results[k]});
+  }
+  if (problem.remarks) {
+    for (auto& remark : problem.remarks(worked))
+      working.notes.push_back(std::move(remark));
   }
   working.printed = PrintedResults(problem, worked);
+  working.rounded = RoundedValues(problem, worked);
   return working;
 }
 

@@ -146,7 +146,7 @@ Menu AmortizationMenu() {
            'F',
            12,
            {{"  per i piani di ammortamento \"Francesi\"", kText}},
-           "Piano francese a rata costante RP = A/aₙ (rendita posticipata, e la rata "
+           "Piano francese a rata costante RP = A/a (rendita posticipata, e la rata "
            "anticipata RA): la quota capitale cresce, la quota interessi diminuisce."},
           {15,
            21,
@@ -183,7 +183,7 @@ Menu AnnuityMenu() {
            'A',
            11,
            {{"  per la ricerca del valore Attuale della rendita", kText}},
-           "Valore attuale A = RP·aₙ, con aₙ = (1 − vⁿ)/i e v = 1/(1 + i), di n rate "
+           "Valore attuale A = RP·a, con a = (1 − vⁿ)/i e v = 1/(1 + i), di n rate "
            "posticipate RP."},
           {14,
            16,
@@ -191,7 +191,7 @@ Menu AnnuityMenu() {
            11,
            {{"  per la ricerca della Rata", kText}},
            "Rata costante che ammortizza il valore attuale A in n periodi: posticipata "
-           "RP = A/aₙ e anticipata RA = RP/(1 + i)."},
+           "RP = A/a e anticipata RA = RP/(1 + i)."},
           {16,
            16,
            'I',

@@ -95,19 +95,27 @@ struct Value {
   bool checked = true;
   // When set, the prompt is made from the values before it instead of the three pieces.
   PromptFrom prompt_from = nullptr;
+  // For the help, what is accepted where a limit does not say it (RN's payment: above the
+  // bound its prompt shows); empty: from the limit.
+  std::string_view accepted = {};
 };
 
 // One result of the problem, in the order of Solution::results.
 struct Result {
   std::string_view symbol = {};   // "M"
   std::string_view meaning = {};  // Italian, for the help
-  std::string_view formula = {};  // "M = C * (1 + i)^n"
+  std::string_view formula = {};  // "M = C * (1 + i)^n"; empty: not a formula of its own
+  // For the working's last lines, how the result comes from the steps before it where that is
+  // not the formula's right side ("100 * i"); a step that defines the result already shows it.
+  std::string_view from_steps = {};
 };
 
 // One intermediate value of the working: what it is and its value in extended.
 struct Step {
-  std::string_view label = {};  // "1 + i", "(1 + i)^n (Real6)"
+  std::string label = {};  // "1 + i", "(1 + i)^n, Real6"; words after ", " describe it
   Extended value = 0.0L;
+  // False where the label says it all ("con passo 0.01: i fra 0 e 0.01").
+  bool shows_value = true;
 };
 
 // What the compute found: the results (as described by Problem::results) and the working.
@@ -208,6 +216,9 @@ struct Problem {
   void (*listing)(const Case& worked, LineSink& out) = nullptr;
   // Why each of the problem's own refusals is made, for the help of its message box.
   std::vector<RefusalReason> reasons = {};
+  // For the working, what a student should know about a result that surprises (a negative
+  // number of periods, a payment number 0); empty when nothing does.
+  std::vector<std::string> (*remarks)(const Case& worked) = nullptr;
 };
 
 // The reason the problem gives for a message, or empty.

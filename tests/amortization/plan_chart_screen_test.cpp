@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "amortization/french_plan.hpp"
 #include "amortization/italian_plan.hpp"
@@ -42,59 +45,192 @@ void ExpectCell(const ChartScreenRows& rows, int column, int row, char32_t ch, i
   EXPECT_EQ(cell.background, background);
 }
 
-// A = 1000, n = 10, i = 1%: QK = 100 in every row, QI from 10 down to 1, on a scale up to 120;
-// seven cells a column, six of them the bar.
-TEST(PlanChartScreen, AnItalianPlanOfTenRowsCellByCell) {
-  const ChartScreenRows rows = DrawPlanChart(BuildItalianChart(ComputeItalianPlan(1000, 10, 1)));
+bool IsDebtMark(const console::Cell& cell) {
+  return cell.foreground == kDebtColour && (cell.ch == U'▁' || cell.ch == U'━' || cell.ch == U'▔');
+}
+
+// The colour of each eighth of the plot, from the axis up, as the first cell of a column's
+// bar shows it: a blank (or the debt's line over a blank) is its background over the whole
+// cell, an eighth block its colour below and the background above.
+std::vector<int> DrawnEighths(const ChartScreenRows& rows, int column) {
+  std::vector<int> colours;
+  for (int row = kChartBottomRow; row >= kChartTopRow; --row) {
+    const console::Cell& cell = CellAt(rows, column, row);
+    const bool blank = cell.ch == U' ' || IsDebtMark(cell);
+    const int low = blank ? 0 : static_cast<int>(cell.ch) - 0x2580;
+    EXPECT_TRUE(blank || (low >= 1 && low <= 7)) << "row " << row;
+    for (int e = 0; e < 8; ++e)
+      colours.push_back(e < low ? cell.foreground : cell.background);
+  }
+  return colours;
+}
+
+struct DrawnBar {
+  int height = 0;     // eighths of any colour from the axis up
+  int principal = 0;  // of them in the colour of QK
+  int interest = 0;   // and of QI
+};
+
+DrawnBar ReadBar(const ChartScreenRows& rows, int column) {
+  DrawnBar bar;
+  const std::vector<int> colours = DrawnEighths(rows, column);
+  for (const int colour : colours) {
+    if (colour == 0) break;
+    ++bar.height;
+    if (colour == kPrincipalColour) ++bar.principal;
+    if (colour == kInterestColour) ++bar.interest;
+  }
+  // Nothing of the bar above its top.
+  for (std::size_t e = static_cast<std::size_t>(bar.height); e < colours.size(); ++e)
+    EXPECT_EQ(colours[e], 0) << "eighth " << e;
+  return bar;
+}
+
+// A = 10000, n = 10, i = 2%: QK = 1000 in every row, RP from 1200 down to 1020, on a scale of
+// 250 every three rows (an eighth is 10.4167); seven cells a column, six of them the bar.
+TEST(PlanChartScreen, TheItalianExampleCellByCell) {
+  const PlanChart chart = BuildItalianChart(ComputeItalianPlan(10000, 10, 2));
+  const ChartScreenRows rows = DrawPlanChart(chart);
   EXPECT_EQ(RowText(rows, 1), "                AMMORTAMENTO ITALIANO A QUOTA CAPITALE COSTANTE");
   EXPECT_EQ(CellAt(rows, 18, 1).foreground, 12);
   EXPECT_EQ(RowText(rows, 2),
-            "           A = 1000.00   n = 10   i = 1.0000000 % effettivo periodico");
+            "          A = 10000.00   n = 10   i = 2.0000000 % effettivo periodico");
   EXPECT_EQ(RowText(rows, 3), "     rata  una colonna per ogni periodo");
-  EXPECT_EQ(RowText(rows, 4), "      120┤");
-  EXPECT_TRUE(RowText(rows, 18).starts_with("       20┤█")) << RowText(rows, 18);
 
-  // Period 1: QK up to 113 eighths of 136 (row 6 holds its last eighth, QI behind it), QI to
-  // 125, the debt of 900 at 122 eighths: in the gap, as the bar ends inside that cell.
-  for (int row = 7; row <= 20; ++row)
-    ExpectCell(rows, 11, row, U'█', kPrincipalColour, 0);
-  ExpectCell(rows, 11, 6, U'▁', kPrincipalColour, kInterestColour);
-  ExpectCell(rows, 16, 5, U'▅', kInterestColour, 0);
-  ExpectCell(rows, 17, 5, U'▁', kDebtColour, 0);
-  ExpectCell(rows, 17, 6, U' ', 2, 0);
-  ExpectCell(rows, 11, 4, U' ', 2, 0);
-  // Period 2: QI to 124 eighths, the debt of 800 lower down.
-  ExpectCell(rows, 18, 5, U'▄', kInterestColour, 0);
-  // Period 10: the bar ends one eighth above QK, too little to colour the rest of the cell;
-  // the debt is paid off, on the axis over QK.
-  ExpectCell(rows, 74, 6, U'▁', kPrincipalColour, 0);
-  ExpectCell(rows, 79, 20, U'▁', kDebtColour, kPrincipalColour);
-  ExpectCell(rows, 80, 20, U'▁', kDebtColour, 0);
+  // Each bar as tall as its payment to the eighth, QK up to the mark of 1000, QI above it.
+  const int payment[] = {115, 113, 111, 109, 108, 106, 104, 102, 100, 98};
+  for (int c = 0; c < 10; ++c) {
+    SCOPED_TRACE("period " + std::to_string(c + 1));
+    const DrawnBar bar = ReadBar(rows, 11 + 7 * c);
+    EXPECT_EQ(bar.height, payment[c]);
+    EXPECT_EQ(bar.principal, 96);
+    EXPECT_EQ(bar.interest, payment[c] - 96);
+    // The gap after the bar holds nothing but the debt's line.
+    for (int row = kChartTopRow; row <= kChartBottomRow; ++row) {
+      const console::Cell& gap = CellAt(rows, 17 + 7 * c, row);
+      EXPECT_TRUE(gap.ch == U' ' || IsDebtMark(gap)) << row;
+      EXPECT_EQ(gap.background, 0) << row;
+    }
+  }
+  // Cell by cell where the bars end: QK fills rows 9 to 20 with its colour as background; bar
+  // 1 ends three eighths into row 6, bar 9 half way into row 8, bar 10 two eighths into it.
+  ExpectCell(rows, 11, 20, U' ', 2, kPrincipalColour);
+  ExpectCell(rows, 11, 9, U' ', 2, kPrincipalColour);
+  ExpectCell(rows, 11, 8, U' ', 2, kInterestColour);
+  ExpectCell(rows, 11, 6, U'▃', kInterestColour, 0);
+  ExpectCell(rows, 67, 8, U'▄', kInterestColour, 0);
+  ExpectCell(rows, 74, 8, U'▂', kInterestColour, 0);
+  ExpectCell(rows, 74, 7, U' ', 2, 0);
+
+  // The debt after each period (9000, 8000, ... 0 of 10000 up to 136 eighths) across the
+  // whole slot, on the bar's colour where it crosses the bar: low, middle or high in its row.
+  struct Debt {
+    int row;
+    char32_t line;
+    int background;  // behind the bar's cells
+  };
+  const Debt debts[] = {
+      {5, U'▁', 0},
+      {7, U'━', kInterestColour},
+      {9, U'▔', kPrincipalColour},
+      {10, U'▁', 2},
+      {12, U'━', 2},
+      {14, U'▔', 2},
+      {15, U'▁', 2},
+      {17, U'━', 2},
+      {19, U'▔', 2},
+      {20, U'▁', 2},
+  };
+  for (int c = 0; c < 10; ++c) {
+    SCOPED_TRACE("debt after period " + std::to_string(c + 1));
+    for (int x = 11 + 7 * c; x < 18 + 7 * c; ++x)
+      ExpectCell(rows, x, debts[c].row, debts[c].line, kDebtColour,
+                 x == 17 + 7 * c ? 0 : debts[c].background);
+  }
+
+  // The marks on the edges between rows, where the bars' eighths are counted: 1000 on the top
+  // edge of row 9, which is where QK ends; the base line on the top edge of row 21.
+  EXPECT_TRUE(RowText(rows, 6).starts_with("    1250▔▏▃▃")) << RowText(rows, 6);
+  EXPECT_TRUE(RowText(rows, 9).starts_with("    1000▔▏ ")) << RowText(rows, 9);
+  EXPECT_TRUE(RowText(rows, 12).starts_with("     750▔▏ ")) << RowText(rows, 12);
+  EXPECT_EQ(RowText(rows, 18), "     250▔▏");
+  EXPECT_EQ(RowText(rows, 21), "       0" + Repeat("▔", 72));
+  EXPECT_TRUE(RowText(rows, 7).starts_with("         ▏ ")) << RowText(rows, 7);
 
   // Every period numbered below the middle of its bar.
   std::string periods = "  periodo" + std::string(71, ' ');
   for (int c = 0; c < 10; ++c)
     periods.replace(static_cast<std::size_t>(12 + 7 * c), c == 9 ? 2 : 1, std::to_string(c + 1));
   periods.erase(periods.find_last_not_of(' ') + 1);
-  EXPECT_EQ(RowText(rows, 21), "        0└" + Repeat("──┬────", 10));
   EXPECT_EQ(RowText(rows, 22), periods);
   EXPECT_EQ(RowText(rows, 23),
-            " ██ quota capitale (QK)   ██ quota interessi (QI)   ━━ debito residuo (DR)");
-  EXPECT_EQ(CellAt(rows, 2, 23).foreground, kPrincipalColour);
-  EXPECT_EQ(CellAt(rows, 28, 23).foreground, kInterestColour);
-  EXPECT_EQ(CellAt(rows, 53, 23).foreground, kDebtColour);
+            "    quota capitale (QK)      quota interessi (QI)   ━━ debito residuo (DR)");
+  ExpectCell(rows, 2, 23, U' ', 2, kPrincipalColour);
+  ExpectCell(rows, 28, 23, U' ', 2, kInterestColour);
+  ExpectCell(rows, 53, 23, U'━', kDebtColour, 0);
   EXPECT_EQ(RowText(rows, 24),
             " La barra è la rata (QK + QI); il DR va da 0 alla base ad A in cima.");
   EXPECT_EQ(RowText(rows, 25), " Premere un tasto qualsiasi per tornare al piano");
 
-  // Outside a UTF-8 locale: the bars in '#', their tops in '_' and '=', the debt in '-' and '_'
-  // (after 4 periods, 600 at 82 eighths: on row 10), the axes in box drawing's stand-ins.
-  EXPECT_EQ(RowText(rows, 10, true),
-            "         |" + Repeat("###### ", 3) + "_______" + Repeat("###### ", 5) + "######");
-  EXPECT_EQ(RowText(rows, 5, true).substr(0, 26), "         |======_====== __");
-  EXPECT_EQ(RowText(rows, 21, true), "        0+" + Repeat("--+----", 10));
-  EXPECT_EQ(RowText(rows, 23, true),
-            " ## quota capitale (QK)   ## quota interessi (QI)   -- debito residuo (DR)");
+  // Outside a UTF-8 locale: the tops of the bars in '_' and '=', the debt in '-' and '_', the
+  // axis and the marks in '|' and '-'; the filled cells keep their colours.
+  EXPECT_EQ(RowText(rows, 9, true), "    1000-|" + std::string(14, ' ') + Repeat("-", 7));
+  EXPECT_TRUE(RowText(rows, 8, true).ends_with("###### ====== ______")) << RowText(rows, 8, true);
+  EXPECT_EQ(RowText(rows, 21, true), "       0" + Repeat("-", 72));
+}
+
+// Plans of every width of column, both kinds: each column shows its debt, as a line in its own
+// slot, at its height (a column of one cell: within two rows, where the bar's cell there holds
+// two colours); each bar is as tall as its payment to the eighth and shows QI wherever QI is
+// an eighth or more; QK is drawn to its eighth or lower by less than a cell, where QK and the
+// bar end in the same cell.
+TEST(PlanChartScreen, EveryColumnShowsItsDebtAndItsShares) {
+  struct Case {
+    Plan plan;
+    Extended capital;
+    std::int16_t payments;
+    Extended rate_percent;
+  };
+  const Case cases[] = {
+      {Plan::French, 10000, 24, 0.5L},      {Plan::French, 100000, 240, 0.5L},
+      {Plan::French, 10000, 1, 5.0L},       {Plan::French, 10000, 10, 2.0L},
+      {Plan::French, 10000, 35, 3.0L},      {Plan::French, 10000, 36, 3.0L},
+      {Plan::French, 10000, 50, 2.0L},      {Plan::French, 10000, 70, 0.5L},
+      {Plan::French, 50000, 1200, 0.75L},   {Plan::French, 1000, 12, 60.0L},
+      {Plan::Italian, 10000, 10, 2.0L},     {Plan::Italian, 10000, 24, 0.5L},
+      {Plan::Italian, 10000, 50, 2.0L},     {Plan::Italian, 71000, 71, 2.0L},
+      {Plan::Italian, 1000000, 1200, 0.4L}, {Plan::Italian, 1000, 3, 60.0L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.plan == Plan::French ? "French" : "Italian") +
+                 ", n = " + std::to_string(c.payments));
+    const PlanChart chart =
+        c.plan == Plan::French
+            ? BuildFrenchChart(ComputeFrenchPlan(c.capital, c.payments, c.rate_percent).value())
+            : BuildItalianChart(ComputeItalianPlan(c.capital, c.payments, c.rate_percent));
+    const ChartScreenRows rows = DrawPlanChart(chart);
+    for (std::size_t k = 0; k < chart.columns.size(); ++k) {
+      SCOPED_TRACE("column " + std::to_string(k + 1));
+      const ChartColumn& column = chart.columns[k];
+      const int left = kChartFirstColumn + static_cast<int>(k) * chart.cells_per_column;
+      const DrawnBar bar = ReadBar(rows, left);
+      EXPECT_EQ(bar.height, column.payment_eighths);
+      EXPECT_EQ(bar.principal + bar.interest, bar.height);
+      EXPECT_LE(bar.principal, column.principal_eighths);
+      EXPECT_GT(bar.principal, column.principal_eighths - 8);
+      EXPECT_EQ(bar.interest > 0, column.payment_eighths > column.principal_eighths);
+
+      const int debt_row = kChartBottomRow - std::min(column.debt_eighths, kChartEighths - 1) / 8;
+      int nearest = kChartRows;
+      for (int x = left; x < left + chart.cells_per_column; ++x) {
+        for (int row = kChartTopRow; row <= kChartBottomRow; ++row) {
+          if (IsDebtMark(CellAt(rows, x, row)))
+            nearest = std::min(nearest, std::abs(row - debt_row));
+        }
+      }
+      EXPECT_LE(nearest, chart.cells_per_column == 1 ? 2 : 0);
+    }
+  }
 }
 
 TEST(PlanChartScreen, EveryCellHasAReadableAsciiStandIn) {

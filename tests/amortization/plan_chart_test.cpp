@@ -73,13 +73,22 @@ TEST(PlanChart, EachColumnStandsForItsRowsWithHeightsFromTheirNumbers) {
               c.in_last_column);
     EXPECT_LE(static_cast<int>(chart.columns.size()) * chart.cells_per_column, kChartWidthCells);
 
-    // The scale reaches the highest bar, by less than one step of at most six.
-    ASSERT_GE(chart.scale.size(), 2u);
+    // The scale reaches the highest bar, by less than one step of three to eight; every mark
+    // stands on the edge between two rows, a whole number of rows apart, and a bar of its
+    // value would end exactly there.
+    ASSERT_GE(chart.scale.size(), 4u);
+    EXPECT_LE(chart.scale.size(), 9u);
     EXPECT_EQ(chart.scale.front().value, 0.0L);
-    EXPECT_EQ(chart.scale.back().value, chart.scale_top);
-    EXPECT_EQ(chart.scale.back().eighths, kChartEighths);
-    EXPECT_LE(chart.scale.size(), 7u);
+    EXPECT_EQ(chart.scale.front().eighths, 0);
     const Extended step = chart.scale[1].value;
+    const int rows_apart = chart.scale[1].eighths / 8;
+    EXPECT_GE(rows_apart, 2);
+    for (std::size_t k = 0; k < chart.scale.size(); ++k) {
+      const ScaleMark& mark = chart.scale[k];
+      EXPECT_EQ(mark.eighths, 8 * rows_apart * static_cast<int>(k)) << mark.label;
+      EXPECT_EQ(ChartEighths(mark.value, chart.scale_top), mark.eighths) << mark.label;
+    }
+    EXPECT_LE(chart.scale.back().eighths, kChartEighths - 8);
     Extended highest = 0.0L;
 
     int next_period = 1;
@@ -109,8 +118,8 @@ TEST(PlanChart, EachColumnStandsForItsRowsWithHeightsFromTheirNumbers) {
       highest = std::max(highest, payment / count);
     }
     EXPECT_EQ(next_period, c.payments + 1);
-    EXPECT_GE(chart.scale_top, highest);
-    EXPECT_LT(chart.scale_top - highest, step);
+    EXPECT_GE(chart.scale.back().value, highest);
+    EXPECT_LT(chart.scale.back().value - highest, step);
     // Paid off at the end: the debt's mark is on the axis.
     EXPECT_EQ(chart.columns.back().debt_eighths, 0);
   }
@@ -152,11 +161,11 @@ TEST(PlanChart, ScaleLabelsAndPeriodNumbersFitAndDoNotTouch) {
     const char* top_label;
   };
   const LabelCase cases[] = {
-      {1000.0L, 10, 1.0L, "120"},         // Italian: RP from 110 down to 101
-      {1000000.0L, 1, 60.0L, "2000000"},  // the largest payment there is
-      {0.01L, 1, 30.0L, "0.0150"},        // a step of 2.5 needs one more decimal
+      {1000.0L, 10, 1.0L, "125"},         // Italian: RP from 110 down to 101, 5 steps of 25
+      {1000000.0L, 1, 60.0L, "1600000"},  // the largest payment there is
+      {0.01L, 1, 23.0L, "0.0125"},        // a step of 2.5 needs one more decimal
       {1e-9L, 2, 5.0L, "6e-10"},          // too small for fixed decimals
-      {1e-4940L, 1, 1.0L, "1.2e-4940"},   // a subnormal capital still draws
+      {1e-4940L, 1, 1.0L, "1e-4940"},     // a subnormal capital still draws, in one step
   };
   for (const LabelCase& c : cases) {
     SCOPED_TRACE(std::string("top ") + c.top_label);
@@ -166,7 +175,8 @@ TEST(PlanChart, ScaleLabelsAndPeriodNumbersFitAndDoNotTouch) {
     for (const ScaleMark& mark : chart.scale) {
       EXPECT_LE(mark.label.size(), static_cast<std::size_t>(kScaleLabelWidth)) << mark.label;
       EXPECT_GE(mark.eighths, 0);
-      EXPECT_LE(mark.eighths, kChartEighths);
+      EXPECT_LE(mark.eighths, kChartEighths - 8);
+      EXPECT_EQ(mark.eighths % 8, 0);
     }
     for (const ChartColumn& column : chart.columns) {
       EXPECT_GE(column.principal_eighths, 0);

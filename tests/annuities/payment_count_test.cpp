@@ -29,6 +29,10 @@ TEST(PaymentCount, CountAndBothSettlementsCarryTheirDigits) {
       {1000.0L, 10.0L, 2000.0L, "         0.5382", "     0", "   1000.0000", "   1100.0000"},
       // d = 0.5 at 100 %: exactly one payment, nothing left over.
       {1.0L, 100.0L, 2.0L, "         1.0000", "     1", "      0.0000", "      0.0000"},
+      // The smallest rates still settled: 202 payments at 0.01 % (true Y 1.85862, Z 1.85881)
+      // and 208 at 0.04 % (24.77811, 24.78802), right to a millionth of the payment.
+      {10000.0L, 0.01L, 50.0L, "       202.0372", "   202", "      1.8586", "      1.8588"},
+      {10000.0L, 0.04L, 50.0L, "       208.4957", "   208", "     24.7781", "     24.7880"},
       // A hair above the payment that repays 1000 in 10 periods: n shows as 10 but N = 9 and
       // the extra payment is nearly a whole one.
       {1000.0L, 5.0L, 129.504575L, "        10.0000", "     9", "    123.3377", "    129.5046"},
@@ -57,6 +61,9 @@ TEST(PaymentCount, RefusedCasesEachHaveTheirFault) {
       {1000.0L, 1e-18L, 1.0L, PaymentCountFault::kRateTooSmall},
       // Ln(1 + i) is not 0, but 1 + i is 1 in Real6: every power of it would be 1.
       {1000.0L, 1e-11L, 1.0L, PaymentCountFault::kRateTooSmall},
+      // The 6-byte rounding of v^N, divided by i, would swamp the settlement.
+      {10000.0L, 0.0000001L, 50.0L, PaymentCountFault::kRateTooSmall},
+      {10000.0L, 0.0001L, 50.0L, PaymentCountFault::kRateTooSmall},
       // 1 + i beyond the Real6 range.
       {1.0L, 1e41L, 2e39L, PaymentCountFault::kOutOfRange},
       // One whole payment at a rate near 1.8e19: (1 + i)^2 leaves the Real6 range.

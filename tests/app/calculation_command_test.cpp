@@ -363,6 +363,8 @@ TEST(CalculationCommand, RefusalsAreTheScreensOwnAndWriteNothing) {
        "",
        "Ipotesi assurda. RP deve essere > A*i/100. (Se C=1000 e i=10%, r>100)"},
       {{"RN", "1000", "10", "100"}, "", "Caso di rendita perpetua. Numero di rate infinito"},
+      {{"RN", "10000", "0.0000001", "50"}, "", "Tasso troppo piccolo: risultato non calcolabile"},
+      {{"RN", "10000", "0.0001", "50"}, "", "Tasso troppo piccolo: risultato non calcolabile"},
       {{"RI", "1000", "10", "12", "12"},
        "",
        "Deve essere A < (n * R), es. se A = 10 e R = 1 allora n > 10"},

@@ -263,6 +263,31 @@ TEST(Help, ThePlansPagesAndActionsNameF2ForTheChartBesideTheirKeys) {
   }
 }
 
+TEST(Help, OnTheChartItTellsHowToReadItAndGivesBackTheChart) {
+  const char* const plan = " af100000\rx240\r0.5\r";
+  const Walk chart = Play(plan, {console::kF2});
+  const Walk help = Play(plan, {console::kF2, console::kF1, 'z'});
+  ASSERT_EQ(help.screens.size(), chart.screens.size() + 2);
+  const std::string text = help.screens[help.screens.size() - 2].Text();
+  EXPECT_NE(text.find("Aiuto: il grafico del piano"), std::string::npos) << text;
+  // Bars, colours, the debt's line and its scale, the grouping of this plan.
+  for (const char* says :
+       {"quota capitale QK (in verde", "quota interessi QI (in magenta",
+        "La linea bianca è il debito residuo", "A (il capitale) in cima", "raggruppa 4 periodi"}) {
+    EXPECT_NE(Collapsed(text).find(says), std::string::npos) << says;
+  }
+  EXPECT_TRUE(help.screens.back() == chart.screens.back());
+  EXPECT_EQ(help.bells, chart.bells);
+}
+
+TEST(Help, APlanOfOnePageOffersNoPreviousPage) {
+  const std::string only = Play(" af1000\rx10\r5\r", {console::kF1}).screens.back().Text();
+  EXPECT_EQ(only.find("\"-\""), std::string::npos) << only;
+  EXPECT_NE(only.find("il piano sta tutto in questa pagina"), std::string::npos) << only;
+  const std::string last = Play(" af1000\rx40\r5\r++", {console::kF1}).screens.back().Text();
+  EXPECT_NE(last.find("\"-\" torna indietro di una pagina"), std::string::npos) << last;
+}
+
 TEST(Help, ALongTextIsPagedWithTheKeysOfTheSchedulePages) {
   const auto pages = shell::HelpPages(shell::HelpText{
       "lunga",
@@ -278,7 +303,7 @@ TEST(Help, ALongTextIsPagedWithTheKeysOfTheSchedulePages) {
       {{}, 1, 0},    {{'+'}, 2, 0},      {{console::kEnter}, 2, 0},      {{'+', '-'}, 1, 0},
       {{'-'}, 1, 1}, {{'+', '+'}, 0, 0}, {{'+', console::kEnter}, 0, 0}, {{'x'}, 0, 0},
   };
-  const char* const result = " rn1000\r10\r200\r";
+  const char* const result = " sa12\r1\r";
   const Walk plain = Play(result);
   for (const Case& c : cases) {
     std::vector<console::Key> keys{console::kF1};
@@ -308,6 +333,11 @@ TEST(Help, ParagraphsWrapWithinThePageAndKeepTheirIndent) {
       {"  i   = 0.05   e basta", 40, {"  i   = 0.05   e basta"}},
       {"  QK = RP · vⁿ⁻ᵏ⁺¹ = 12", 12, {"  QK = RP ·", "    vⁿ⁻ᵏ⁺¹ =", "    12"}},
       {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+      // A formula stays whole where it fits a line, and never breaks inside its parentheses.
+      {"il tasso I = (1 + j/m)^m − 1.", 20, {"il tasso", "I = (1 + j/m)^m − 1."}},
+      {"RA = RP / (1 + i) e poi", 14, {"RA =", "RP / (1 + i) e", "poi"}},
+      // Parentheses of text break like the text.
+      {"uno (due tre quattro)", 12, {"uno (due tre", "quattro)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -352,8 +382,11 @@ TEST(Help, TheWorkingAtAResultEndsWithTheResultAsPrinted) {
     // The last intermediate value is the last result, printed in full.
     EXPECT_EQ(working.steps.back().value, worked.solution.results.back());
     const std::string all = AllLines(shell::ResultActionsHelp(working));
-    const std::string last_line = "= " + shell::FullValue(worked.solution.results.back()) + "\n";
-    EXPECT_NE(all.find(last_line), std::string::npos) << all;
+    // A step too long for its line goes on under it: read the lines as one text.
+    std::string flowing = all;
+    std::replace(flowing.begin(), flowing.end(), '\n', ' ');
+    const std::string last_value = "= " + shell::FullValue(worked.solution.results.back()) + " ";
+    EXPECT_NE(Collapsed(flowing).find(last_value), std::string::npos) << all;
     // "Sullo schermo" repeats the result rows as the screen shows them.
     ASSERT_FALSE(working.printed.empty());
     const auto first_result = working.printed.substr(0, working.printed.find(";  "));
@@ -371,7 +404,7 @@ TEST(Help, ThePowerWithoutItsRoundingStartsFromTheSameNumbersAsTheRoundedOne) {
   // A power taken again without the 6-byte rounding is only there for comparison: it shows the
   // numbers of the rounded one, and none of its words is mistaken for a symbol (RI knows an "a").
   constexpr std::string_view kRounded = " (reale di 6 byte)";
-  constexpr std::string_view kUnrounded = "senza l'arrotondamento a 6 byte";
+  constexpr std::string_view kUnrounded = "(senza arrotondamento)";
   int compared = 0;
   for (const ProblemCase& c : kProblems) {
     SCOPED_TRACE(c.code);
@@ -384,7 +417,7 @@ TEST(Help, ThePowerWithoutItsRoundingStartsFromTheSameNumbersAsTheRoundedOne) {
     for (const shell::WorkingStep& step : working.steps) {
       const auto at = step.name.find(kUnrounded);
       if (at == std::string::npos) continue;
-      // The expression first, then the words: "(1 + i)^n senza l'arrotondamento a 6 byte".
+      // The expression first, then the words: "(1 + i)^n (senza arrotondamento)".
       ASSERT_GT(at, 1u) << step.name;
       EXPECT_EQ(at + kUnrounded.size(), step.name.size()) << step.name;
       const std::string expression = step.name.substr(0, at - 1);
@@ -408,7 +441,7 @@ TEST(Help, TheSchedulePageTellsHowItsFirstRowIsFormedFromTheStateShown) {
   const console::Screen& help = walk.screens.back();
   const std::string text = help.Text();
   EXPECT_NE(text.find("k = 16"), std::string::npos) << text;
-  const std::string debt_label = "DRₖ₋₁ = ";
+  const std::string debt_label = "DR(k−1) = ";
   const auto at = text.find(debt_label);
   ASSERT_NE(at, std::string::npos) << text;
   const auto value_text = text.substr(at + debt_label.size(), text.find('\n', at) - at);

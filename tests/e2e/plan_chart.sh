@@ -15,6 +15,7 @@ check_chart_and_back() {
   wait_for "Premere un tasto qualsiasi per tornare al piano"
   [ "$(cursor)" = "hidden" ] || fail "$where: the cursor is shown on the chart"
   screen_text >"$WORK/chart"
+  screen_cells >"$WORK/chart_cells"
   keys "$leaving_key"
   expect_screen_back "$where"
   echo "ok: $where -> chart, then the same screen and cursor"
@@ -37,7 +38,11 @@ reach_italian_plan() {
 start_program "TEMP=$WORK/"
 reach_italian_plan
 check_chart_and_back "first page" +
-grep -qF "█" "$WORK/chart" || fail "no block characters in a UTF-8 locale"
+grep -q '[▁▂▃▄▅▆▇]' "$WORK/chart" || fail "no eighth blocks in a UTF-8 locale"
+grep -qF "▔▔▔▔" "$WORK/chart" || fail "no base line under the bars"
+# The parts of the bars that fill a cell are blanks on the colour of QK (green) and QI (magenta).
+grep -qF "('bg', 42)" "$WORK/chart_cells" || fail "no cell filled with the colour of QK"
+grep -qF "('bg', 45)" "$WORK/chart_cells" || fail "no cell filled with the colour of QI"
 grep -qF "una colonna per ogni periodo" "$WORK/chart" || fail "the grouping is not said"
 keys Enter Enter
 wait_for "per il menù"
@@ -54,8 +59,10 @@ code=$(wait_exit)
 start_program "TEMP=$WORK/" LANG=C LC_ALL=C
 reach_italian_plan
 check_chart_and_back "first page, C locale" x
-grep -qF "#####" "$WORK/chart" || fail "no ASCII bars outside UTF-8"
+grep -qF "('bg', 42)" "$WORK/chart_cells" || fail "no bars in colour outside UTF-8"
+grep -q '[_=#]' "$WORK/chart" || fail "no ASCII stand-ins of the eighth blocks outside UTF-8"
 grep -qF "|" "$WORK/chart" || fail "no ASCII axis outside UTF-8"
+grep -qF -- "-----" "$WORK/chart" || fail "no ASCII base line outside UTF-8"
 LC_ALL=C grep -q '[^ -~]' "$WORK/chart" && fail "characters beyond ASCII outside UTF-8"
 keys Enter Enter Enter
 wait_for "salva su faldone"

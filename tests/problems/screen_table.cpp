@@ -485,7 +485,12 @@ ScreenCase PaymentCount() {
               {{"1000", "10", "50"},
                "Ipotesi assurda. RP deve essere > A*i/100. (Se C=1000 e i=10%, r>100)",
                8},
-              {{"1000", "1e-18", "1"}, "Tasso troppo piccolo: numero di rate non calcolabile", 8},
+              {{"1000", "1e-18", "1"}, "Tasso troppo piccolo: risultato non calcolabile", 8},
+              // Rates at which the 6-byte powers cannot settle the fraction: -4.4417 and
+              // 1.0009 were shown where about +0.0010 and 1.0051 are right.
+              {{"10000", "0.0000001", "50"}, "Tasso troppo piccolo: risultato non calcolabile", 8},
+              {{"10000", "0.0001", "50"}, "Tasso troppo piccolo: risultato non calcolabile", 8},
+              {{"10000", "0.001", "50"}, "Tasso troppo piccolo: risultato non calcolabile", 8},
               // The bound in scientific form and the typed payment take two rows.
               {{"1", "1e41", "2e39"}, "Valori troppo grandi: risultato non rappresentabile", 9},
               // The interest on A overflows: the prompt for RP cannot show its bound.

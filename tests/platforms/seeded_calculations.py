@@ -111,7 +111,9 @@ def one(rng, code):
         return f"RS {decimal(rng, 0.01, 1_000_000)} {periodic_rate(rng, 40)} {count(rng, 260)}"
     if code == "RN":
         principal = float(decimal(rng, 1, 10_000_000))
-        rate = float(periodic_rate(rng, 30))
+        # Below about 0.04 % a long settlement is refused (its 6-byte powers cannot settle it):
+        # a few such rates, most above.
+        rate = float(decimal(rng, 0.02, 30))
         payment = principal * rate / 100 * rng.uniform(1.0001, 5)
         return f"RN {principal} {rate} {payment:.{rng.choice([2, 4, 7])}f}"
     if code == "RA":

@@ -16,7 +16,6 @@ namespace {
 
 using numeric::FormatInt;
 
-constexpr int kRowColour = 12;
 constexpr int kHeadingColour = 0;
 constexpr int kHeadingBackground = 10;
 

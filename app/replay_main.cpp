@@ -22,7 +22,7 @@ constexpr int kKeysRanOut = 2;
 constexpr int kUsageError = 1;
 
 constexpr const char* kUsage =
-    "Uso: quorva-replay [--printer FILE] FILE_DEI_TASTI\n"
+    "Uso: quorva-replay [--printer FILE] [--colours] FILE_DEI_TASTI\n"
     "     quorva-replay --help | --version\n"
     "\n"
     "Esegue quorva con i tasti presi da FILE_DEI_TASTI (\"-\" per lo standard input) invece\n"
@@ -30,7 +30,10 @@ constexpr const char* kUsage =
     "standard output. I file si scrivono come nel programma: uscita.txt e listato.txt\n"
     "nella cartella corrente, stampa.tmp e listato.tmp con il prefisso TEMP. Le stampe\n"
     "non vanno mai alla stampante: si aggiungono a FILE con --printer, altrimenti\n"
-    "escono sullo standard output prima della schermata.\n"
+    "escono sullo standard output prima della schermata. Con --colours la schermata è\n"
+    "seguita da tre blocchi di 25 righe di 80 caratteri, uno per cella: il colore del\n"
+    "testo (0-9, a-f, da 0 nero a f bianco), il colore dello sfondo, e * dove la cella\n"
+    "lampeggia (. altrove).\n"
     "\n"
     "Codici di uscita: 0 il programma è arrivato alla fine; 2 i tasti sono finiti prima\n"
     "(la schermata è quella su cui il programma aspettava); 1 uso o file dei tasti\n"
@@ -70,11 +73,27 @@ bool ReadAll(const std::string& path, std::string& text) {
   return true;
 }
 
-void PrintScreen(const quorva::console::Screen& screen) {
-  std::cout << screen.Text() << '\n' << std::flush;
+void PrintScreen(const quorva::console::Screen& screen, bool colours) {
+  std::cout << screen.Text() << '\n';
+  if (colours) {
+    constexpr const char* kDigits = "0123456789abcdef";
+    using quorva::console::Cell;
+    const auto block = [&](auto mark) {
+      for (int row = 1; row <= quorva::console::kRows; ++row) {
+        std::string line;
+        for (int column = 1; column <= quorva::console::kColumns; ++column)
+          line += mark(screen.At(column, row));
+        std::cout << line << '\n';
+      }
+    };
+    block([&](const Cell& cell) { return kDigits[cell.foreground & 15]; });
+    block([&](const Cell& cell) { return kDigits[cell.background & 15]; });
+    block([](const Cell& cell) { return cell.blink ? '*' : '.'; });
+  }
+  std::cout << std::flush;
 }
 
-int Replay(const std::u32string& keys, const std::string& printer_path) {
+int Replay(const std::u32string& keys, const std::string& printer_path, bool colours) {
   FilePrinter printer(printer_path);
   quorva::shell::OutputFiles files(quorva::app::TempPrefixFromEnvironment(), ".", printer);
   quorva::console::ScriptedBackend backend(keys);
@@ -83,7 +102,7 @@ int Replay(const std::u32string& keys, const std::string& printer_path) {
   try {
     quorva::app::RunProgram(session);
   } catch (const quorva::console::ScriptExhausted&) {
-    PrintScreen(console.screen());
+    PrintScreen(console.screen(), colours);
     files.EraseTemporariesQuietly();
     std::fprintf(stderr, "quorva-replay: tasti finiti mentre il programma aspettava un tasto\n");
     return kKeysRanOut;
@@ -91,7 +110,7 @@ int Replay(const std::u32string& keys, const std::string& printer_path) {
     std::printf("Runtime error %d\n", error.code);
     return error.code;
   }
-  PrintScreen(console.screen());
+  PrintScreen(console.screen(), colours);
   if (backend.pending() > 0) {
     std::fprintf(stderr, "quorva-replay: %zu tasti non usati dopo la fine del programma\n",
                  backend.pending());
@@ -104,6 +123,7 @@ int Replay(const std::u32string& keys, const std::string& printer_path) {
 int main(int argc, char** argv) {
   std::string printer_path;
   std::string key_path;
+  bool colours = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0) {
       std::fputs(kUsage, stdout);
@@ -114,7 +134,9 @@ int main(int argc, char** argv) {
       std::printf("quorva-replay %s\n", QUORVA_VERSION);
       return 0;
     }
-    if (std::strcmp(argv[i], "--printer") == 0 && i + 1 < argc) {
+    if (std::strcmp(argv[i], "--colours") == 0) {
+      colours = true;
+    } else if (std::strcmp(argv[i], "--printer") == 0 && i + 1 < argc) {
       printer_path = argv[++i];
     } else if (key_path.empty() && (argv[i][0] != '-' || std::strcmp(argv[i], "-") == 0)) {
       key_path = argv[i];
@@ -137,5 +159,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quorva-replay: %s: %s\n", key_path.c_str(), key_file.error->c_str());
     return kUsageError;
   }
-  return Replay(key_file.keys, printer_path);
+  return Replay(key_file.keys, printer_path, colours);
 }

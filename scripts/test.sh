@@ -2,17 +2,19 @@
 # Builds and runs every test: the normal build (benchmarks compiled, not run), the same tests with
 # the software extended arithmetic, the Debian package and the install tree checked, on an
 # x86-64 machine the arm64 build, whose tests run under qemu and whose seeded table must give
-# the x86-64 program's bytes, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (the soak and the reliability tests included), then the formatting
-# check, the fuzzers and the soak under valgrind. First the Debian packages all this needs
-# (scripts/packages.txt, "run", "test" and, on x86-64, "arm64"). Works the same in a copy
-# without .git.
+# the x86-64 program's bytes, the web page built and tested in headless chromium, then the same
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer (the soak and the reliability tests
+# included), then the formatting check, the fuzzers and the soak under valgrind. First the Debian
+# packages all this needs (scripts/packages.txt, "run", "test", "web", "test-web" and, on x86-64,
+# "arm64"). Works the same in a copy without .git.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.bash
 cross_arm64=false
 [ "$(uname -m)" = x86_64 ] && cross_arm64=true
-if $cross_arm64; then require_packages run test arm64; else require_packages run test; fi
+purposes=(run test web test-web)
+if $cross_arm64; then purposes+=(arm64); fi
+require_packages "${purposes[@]}"
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORVA_BENCHMARKS=ON \
@@ -70,6 +72,11 @@ if $cross_arm64; then
 else
   echo "arm64: no cross build on $(uname -m) (the build above is this processor's)"
 fi
+
+# The web page (scripts/web.sh, which also installs the npm packages from the lock file) in a
+# real browser: its screens, binders and print against quorva-replay's for the same keys.
+bash scripts/web.sh --build
+node tests/web/browser_test.js build-web/site build/quorva-replay
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_WERROR=ON
 cmake --build build-asan -j "$jobs"

@@ -225,6 +225,9 @@ std::optional<std::string> OutputFiles::AppendFile(Temporary& file, const std::s
   const std::string failed = "Salvataggio su " + name + " non riuscito: ";
   std::string bytes;
   if (auto failure = ReadBack(file, bytes)) return failed + *failure;
+  if (store_ != nullptr) {
+    if (auto failure = store_->Load()) return failed + *failure;
+  }
   const std::string not_regular = failed + "non è un file regolare";
   // A binder may be a link on purpose: it is followed. A FIFO, a device or a socket is refused
   // before it is opened where it can be seen, and after, by what was opened: O_NONBLOCK keeps a
@@ -256,6 +259,13 @@ std::optional<std::string> OutputFiles::AppendFile(Temporary& file, const std::s
       return "Salvataggio su " + name + " incompleto: " + WriteFailureReason(outcome.error);
     }
     return failed + WriteFailureReason(outcome.error);
+  }
+  // A record the store did not keep is taken back: the binder stays as the store has it.
+  if (store_ != nullptr) {
+    if (auto failure = store_->Keep()) {
+      TakeBackTail(fd.get(), bytes);
+      return failed + *failure;
+    }
   }
   if (!fd.Close()) return failed + WriteFailureReason(errno);
   return std::nullopt;

@@ -49,6 +49,18 @@ class OutputFiles {
   // them: the command line leaves no file behind but the binders.
   static OutputFiles InMemory(std::string save_directory, Printer& printer);
 
+  // Where the binders live in a store of their own (the browser's storage), the store is asked
+  // to bring them up to date before an append and to keep them after it. Each returns empty on
+  // success, otherwise why not in a few Italian words; a binder the store did not keep is put
+  // back as it was.
+  class BinderStore {
+   public:
+    virtual ~BinderStore() = default;
+    virtual std::optional<std::string> Load() = 0;
+    virtual std::optional<std::string> Keep() = 0;
+  };
+  void KeepBindersIn(BinderStore& store) { store_ = &store; }
+
   const std::string& report_file() const { return report_.path; }
   const std::string& listing_file() const { return listing_.path; }
   std::string report_binder() const { return save_directory_ + "/uscita.txt"; }
@@ -98,6 +110,7 @@ class OutputFiles {
   std::string save_directory_;
   Printer& printer_;
   LockPatience patience_;
+  BinderStore* store_ = nullptr;
   bool in_memory_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -337,6 +338,69 @@ TEST(OutputFiles, InMemoryTheBinderGetsTheSameBytesAndNoOtherFileIsMade) {
     names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"listato.txt", "uscita.txt"}));
+}
+
+// The browser's storage as the page has it: read back before an append, written after it.
+class FakeStore : public OutputFiles::BinderStore {
+ public:
+  std::optional<std::string> Load() override {
+    ++loads;
+    if (!load_failure && on_load) on_load();
+    return load_failure;
+  }
+  std::optional<std::string> Keep() override {
+    ++keeps;
+    return keep_failure;
+  }
+  std::optional<std::string> load_failure;
+  std::optional<std::string> keep_failure;
+  std::function<void()> on_load;
+  int loads = 0;
+  int keeps = 0;
+};
+
+TEST(OutputFiles, ABinderInAStoreIsReadBeforeTheAppendAndPutBackWhenNotKept) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> load_failure;
+    std::optional<std::string> keep_failure;
+    bool saved;
+    int keeps;
+  };
+  const Case cases[] = {
+      {"kept", std::nullopt, std::nullopt, true, 1},
+      {"storage full", std::nullopt, "memoria del browser piena", false, 1},
+      {"storage refused", "archivio del browser non disponibile", std::nullopt, false, 0},
+  };
+  const std::string earlier = "earlier\r\n";
+  const std::string other_tab = "saved meanwhile\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    FakePrinter printer;
+    OutputFiles files = OutputFiles::InMemory(dir.path(), printer);
+    FakeStore store;
+    store.load_failure = c.load_failure;
+    store.keep_failure = c.keep_failure;
+    dir.Write("uscita.txt", earlier);
+    // What another page saved since this one read the storage comes in with the load.
+    store.on_load = [&] { dir.Write("uscita.txt", earlier + other_tab); };
+    files.KeepBindersIn(store);
+    files.WriteReport(kReport);
+    const std::optional<std::string> failure = files.SaveReport();
+    EXPECT_EQ(store.loads, 1);
+    EXPECT_EQ(store.keeps, c.keeps);
+    if (c.saved) {
+      EXPECT_FALSE(failure.has_value());
+      EXPECT_EQ(dir.Read("uscita.txt").substr(0, earlier.size() + other_tab.size()),
+                earlier + other_tab);
+      EXPECT_GT(dir.Read("uscita.txt").size(), earlier.size() + other_tab.size());
+    } else {
+      const std::string why = c.load_failure ? *c.load_failure : *c.keep_failure;
+      EXPECT_EQ(failure, "Salvataggio su uscita.txt non riuscito: " + why);
+      EXPECT_EQ(dir.Read("uscita.txt"), c.load_failure ? earlier : earlier + other_tab);
+    }
+  }
 }
 
 // --- Several programs on the same files -----------------------------------------------------

@@ -1,11 +1,10 @@
 #include "amortization/plan_chart_svg.hpp"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <string_view>
 
 #include "amortization/plan_chart_text.hpp"
+#include "amortization/svg_number.hpp"
 #include "numeric/number_format.hpp"
 
 namespace quorva::amortization {
@@ -28,12 +27,8 @@ constexpr std::string_view kDebtStroke = "#202020";
 constexpr std::string_view kTitleFill = "#aa2222";
 constexpr std::string_view kTextFill = "#202020";
 
-// A coordinate with two decimals and a point, whatever the locale.
 std::string Px(double value) {
-  std::array<char, 32> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                 std::chars_format::fixed, 2);
-  return std::string(digits.data(), end.ptr);
+  return SvgNumber(value);
 }
 
 std::string Escaped(std::string_view text) {

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build (benchmarks compiled, not run), the same tests with
-# the software extended arithmetic, the Debian package and the install tree checked, the web page
-# built and tested in headless chromium, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (the soak and the reliability tests included), then the formatting
-# check, the fuzzers and the soak under valgrind. First the Debian packages all this needs
-# (scripts/packages.txt, "run", "test", "web" and "test-web"). Works the same in a copy without
-# .git.
+# the software extended arithmetic, the Debian package and the install tree checked, on an
+# x86-64 machine the arm64 build, whose tests run under qemu and whose seeded table must give
+# the x86-64 program's bytes, the web page built and tested in headless chromium, then the same
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer (the soak and the reliability tests
+# included), then the formatting check, the fuzzers and the soak under valgrind. First the Debian
+# packages all this needs (scripts/packages.txt, "run", "test", "web", "test-web" and, on x86-64,
+# "arm64"). Works the same in a copy without .git.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.bash
-require_packages run test web test-web
+cross_arm64=false
+[ "$(uname -m)" = x86_64 ] && cross_arm64=true
+purposes=(run test web test-web)
+if $cross_arm64; then purposes+=(arm64); fi
+require_packages "${purposes[@]}"
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORVA_BENCHMARKS=ON \
@@ -18,9 +23,10 @@ cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure
 
 # The same tests with the extended arithmetic done in software, as on processors without the x87
-# (arm64, WebAssembly): every result must come out the same.
+# (arm64, WebAssembly): every result must come out the same, and the seeded table of
+# calculations the same bytes as with the x87's.
 cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WERROR=ON -DQUORVA_TESTS=ON \
-  -DQUORVA_SOFT_EXTENDED=ON
+  -DQUORVA_SOFT_EXTENDED=ON -DQUORVA_REFERENCE_PROGRAM="$PWD/build/quorva"
 cmake --build build-soft -j "$jobs"
 ctest --test-dir build-soft -j "$jobs" --output-on-failure
 
@@ -66,6 +72,30 @@ for page in quorva quorva-replay; do
 done
 grep -q 'Menù principale' <<<"$(man_in it_IT.UTF-8 quorva)" ||
   { echo "quorva.1 (it): the accented text is not shown" >&2; exit 1; }
+
+# The same sources for 64-bit ARM (Debian arm64): Debian's cross compiler and the arm64 libraries
+# (cmake/aarch64-linux-gnu.cmake), no sanitizer, fuzzer or benchmark; ctest runs the unit tests,
+# the command-line tests, the replay and the soak under qemu-aarch64, and the seeded table of
+# calculations against build/quorva. On an ARM machine the native build above is that build.
+if $cross_arm64; then
+  arm64_start=$SECONDS
+  cmake -S . -B build-arm64 --toolchain cmake/aarch64-linux-gnu.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+    -DQUORVA_WERROR=ON -DQUORVA_TESTS=ON -DQUORVA_REFERENCE_PROGRAM="$PWD/build/quorva"
+  cmake --build build-arm64 -j "$jobs"
+  ctest --test-dir build-arm64 -j "$jobs" --output-on-failure
+  # Its Debian package is one for arm64, with arm64 programs that start.
+  (cd build-arm64 && rm -f quorva_*.deb && cpack -G DEB >/dev/null)
+  deb=$(ls build-arm64/quorva_*.deb)
+  [ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || { echo "arm64 package: $deb" >&2; exit 1; }
+  dpkg-deb -x "$deb" "$packaging/arm64"
+  grep -q 'ARM aarch64' <<<"$(file "$packaging/arm64/usr/bin/quorva")" ||
+    { echo "arm64 package: $(file "$packaging/arm64/usr/bin/quorva")" >&2; exit 1; }
+  qemu-aarch64 -L / "$packaging/arm64/usr/bin/quorva" --version
+  echo "arm64: cross build, tests under qemu and package in $((SECONDS - arm64_start)) s"
+else
+  echo "arm64: no cross build on $(uname -m) (the build above is this processor's)"
+fi
 
 # The web page (scripts/web.sh, which also installs the npm packages from the lock file) in a
 # real browser: its screens, binders and print against quorva-replay's for the same keys.

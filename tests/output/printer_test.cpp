@@ -118,6 +118,10 @@ TEST(SpoolerPrinter, EachWayTheSpoolerEndsHasItsOwnMessage) {
   const std::string saved = old_path != nullptr ? old_path : "";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // qemu-user runs posix_spawn's child as a copy of the process, not in its memory, so an lp
+    // that is not found comes back as the child's exit code 127 (the next case) instead of the
+    // call's error: that case is left to the builds that run on their processor.
+    if (c.script == nullptr && std::getenv("QUORVA_EMULATOR") != nullptr) continue;
     testing::TempDir dir;
     if (c.script != nullptr) {
       dir.Write("lp", std::string("#!/bin/sh\n") + c.script);

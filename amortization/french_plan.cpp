@@ -6,6 +6,7 @@
 
 #include "amortization/plan_chart.hpp"
 #include "amortization/plan_formats.hpp"
+#include "amortization/plan_problem.hpp"
 #include "amortization/plan_working.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
@@ -147,7 +148,7 @@ std::string FormatFrenchRow(std::int16_t k, const PlanRow& row) {
          "    " + FormatScheduleAmount(row.debt) + "   " + FormatInt(k, 3);
 }
 
-void ListingLinesAF(const FrenchPlan& plan, shell::LineSink& out) {
+void ListingLinesAF(const FrenchPlan& plan, output::LineSink& out) {
   out.Line(AdvancePaymentLine("    ", plan));
   out.Line(PaymentLine("    ", plan));
   out.Line("");
@@ -164,8 +165,8 @@ void ListingLinesAF(const FrenchPlan& plan, shell::LineSink& out) {
   }
 }
 
-void WriteListingAF(shell::OutputFiles& files, const FrenchPlan& plan) {
-  files.WriteListing("AF", [&plan](shell::LineSink& out) { ListingLinesAF(plan, out); });
+void WriteListingAF(output::OutputFiles& files, const FrenchPlan& plan) {
+  files.WriteListing("AF", [&plan](output::LineSink& out) { ListingLinesAF(plan, out); });
 }
 
 void FrenchPlanScreen(shell::Session& session, PlanParameters& parameters, FrenchPlan& plan) {
@@ -198,9 +199,25 @@ shell::Outcome SolveFrenchPlan(const std::vector<Extended>& values) {
                           {"ä = a * (1 + i)", plan->annuity_due}}};
 }
 
-void ListingOfCase(const shell::Case& worked, shell::LineSink& out) {
+// Solved already: the payments have a value.
+FrenchPlan PlanOfCase(const shell::Case& worked) {
   const auto& v = worked.values;
-  ListingLinesAF(ComputeFrenchPlan(v[0], static_cast<std::int16_t>(v[1]), v[2]).value(), out);
+  return ComputeFrenchPlan(v[0], static_cast<std::int16_t>(v[1]), v[2]).value();
+}
+
+void ListingOfCase(const shell::Case& worked, output::LineSink& out) {
+  ListingLinesAF(PlanOfCase(worked), out);
+}
+
+void RowsOfCase(const shell::Case& worked, const RowSink& each) {
+  const FrenchPlan plan = PlanOfCase(worked);
+  FrenchState state = ScheduleStart(plan);
+  for (std::int16_t k = 1; k <= plan.payments; ++k)
+    each(k, ScheduleRow(plan, state));
+}
+
+PlanChart ChartOfCase(const shell::Case& worked) {
+  return BuildFrenchChart(PlanOfCase(worked));
 }
 
 }  // namespace
@@ -221,6 +238,11 @@ const shell::Problem& ProblemAF() {
       .listing = &ListingOfCase,
   };
   return problem;
+}
+
+const PlanProblem& PlanAF() {
+  static const PlanProblem plan{&ProblemAF(), &RowsOfCase, &ChartOfCase, &FormatPlanPayment};
+  return plan;
 }
 
 }  // namespace quorva::amortization

@@ -6,7 +6,7 @@
 
 #include "amortization/plan_parameters.hpp"
 #include "amortization/plan_row.hpp"
-#include "shell/output_files.hpp"
+#include "output/output_files.hpp"
 #include "shell/session.hpp"
 
 namespace quorva::amortization {
@@ -47,14 +47,14 @@ PlanRow ScheduleRow(const FrenchPlan& plan, FrenchState& state);
 std::string FormatFrenchRow(std::int16_t k, const PlanRow& row);
 
 // Rewrites the listing file with the AF listing: summary, headings and every row.
-void WriteListingAF(shell::OutputFiles& files, const FrenchPlan& plan);
+void WriteListingAF(output::OutputFiles& files, const FrenchPlan& plan);
 
 // "PIANI DI AMMORTAMENTO "FRANCESI"": dialogue, header, schedule and end actions, again and
 // again until the user goes back to the sub-menu.
 void FrenchPlanScreen(shell::Session& session, PlanParameters& parameters, FrenchPlan& plan);
 
 // The lines of the AF listing (summary, headings, every row), without its frame.
-void ListingLinesAF(const FrenchPlan& plan, shell::LineSink& out);
+void ListingLinesAF(const FrenchPlan& plan, output::LineSink& out);
 
 // The French plan as a description (AF): A, n and i%; RA and RP; its listing. The screen keeps
 // its own dialogue (FrenchPlanScreen), so the description has no rows, report or actions.

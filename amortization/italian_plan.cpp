@@ -6,6 +6,7 @@
 
 #include "amortization/plan_chart.hpp"
 #include "amortization/plan_formats.hpp"
+#include "amortization/plan_problem.hpp"
 #include "amortization/plan_working.hpp"
 #include "amortization/schedule_pager.hpp"
 #include "numeric/number_format.hpp"
@@ -103,7 +104,7 @@ std::string FormatItalianRow(std::int16_t k, const PlanRow& row) {
          FormatScheduleAmount(row.debt) + "   " + FormatInt(k, 3);
 }
 
-void ListingLinesAI(const ItalianPlan& plan, shell::LineSink& out) {
+void ListingLinesAI(const ItalianPlan& plan, output::LineSink& out) {
   out.Line("    Principale = " + FormatPlanCapital(plan.capital));
   out.Line("    Durata     =        " + FormatInt(plan.payments, 2) + "    periodi");
   out.Line("    Interesse  =        " + FormatPlanRate(plan.rate_percent) +
@@ -117,8 +118,8 @@ void ListingLinesAI(const ItalianPlan& plan, shell::LineSink& out) {
   }
 }
 
-void WriteListingAI(shell::OutputFiles& files, const ItalianPlan& plan) {
-  files.WriteListing("AI", [&plan](shell::LineSink& out) { ListingLinesAI(plan, out); });
+void WriteListingAI(output::OutputFiles& files, const ItalianPlan& plan) {
+  files.WriteListing("AI", [&plan](output::LineSink& out) { ListingLinesAI(plan, out); });
 }
 
 void ItalianPlanScreen(shell::Session& session, PlanParameters& parameters, ItalianPlan& plan) {
@@ -149,8 +150,19 @@ shell::Outcome SolveItalianPlan(const std::vector<Extended>& values) {
   return shell::Solution{{first.principal, first.payment}, {{"i = i% / 100", plan.rate}}};
 }
 
-void ListingOfCase(const shell::Case& worked, shell::LineSink& out) {
+void ListingOfCase(const shell::Case& worked, output::LineSink& out) {
   ListingLinesAI(PlanOf(worked.values), out);
+}
+
+void RowsOfCase(const shell::Case& worked, const RowSink& each) {
+  const ItalianPlan plan = PlanOf(worked.values);
+  ItalianState state = ScheduleStart(plan);
+  for (std::int16_t k = 1; k <= plan.payments; ++k)
+    each(k, ScheduleRow(plan, state));
+}
+
+PlanChart ChartOfCase(const shell::Case& worked) {
+  return BuildItalianChart(PlanOf(worked.values));
 }
 
 }  // namespace
@@ -172,6 +184,11 @@ const shell::Problem& ProblemAI() {
       .listing = &ListingOfCase,
   };
   return problem;
+}
+
+const PlanProblem& PlanAI() {
+  static const PlanProblem plan{&ProblemAI(), &RowsOfCase, &ChartOfCase, &FormatScheduleAmount};
+  return plan;
 }
 
 }  // namespace quorva::amortization

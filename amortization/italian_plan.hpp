@@ -5,7 +5,7 @@
 
 #include "amortization/plan_parameters.hpp"
 #include "amortization/plan_row.hpp"
-#include "shell/output_files.hpp"
+#include "output/output_files.hpp"
 #include "shell/session.hpp"
 
 namespace quorva::amortization {
@@ -35,14 +35,14 @@ PlanRow ScheduleRow(const ItalianPlan& plan, ItalianState& state);
 std::string FormatItalianRow(std::int16_t k, const PlanRow& row);
 
 // Rewrites the listing file with the AI listing: summary, headings and every row.
-void WriteListingAI(shell::OutputFiles& files, const ItalianPlan& plan);
+void WriteListingAI(output::OutputFiles& files, const ItalianPlan& plan);
 
 // "PIANI DI AMMORTAMENTO "ITALIANI"": dialogue, header, schedule and end actions, again and
 // again until the user goes back to the sub-menu.
 void ItalianPlanScreen(shell::Session& session, PlanParameters& parameters, ItalianPlan& plan);
 
 // The lines of the AI listing (summary, headings, every row), without its frame.
-void ListingLinesAI(const ItalianPlan& plan, shell::LineSink& out);
+void ListingLinesAI(const ItalianPlan& plan, output::LineSink& out);
 
 // The Italian plan as a description (AI): A, n and i%; QK and the first payment; its listing.
 // The screen keeps its own dialogue (ItalianPlanScreen), so the description has no rows,

@@ -230,7 +230,7 @@ void ShowPlanChart(console::Console& console, const PlanChart& chart) {
     screen.RestoreRow(row, rows[static_cast<std::size_t>(row - 1)]);
   screen.HideCursor();
   {
-    const shell::HelpScope help(console, [&chart] { return ChartHelp(chart); });
+    const help::HelpScope help(console, [&chart] { return ChartHelp(chart); });
     console.ReadKey();
   }
   screen = before;

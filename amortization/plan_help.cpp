@@ -12,12 +12,12 @@ constexpr std::string_view kChartKeyHelp =
 
 }  // namespace
 
-shell::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_row, bool first_page,
-                             bool last_page) {
+help::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_row, bool first_page,
+                            bool last_page) {
   const bool french = plan == Plan::French;
-  shell::HelpText help{french ? "Aiuto: il piano francese (a rata costante)"
-                              : "Aiuto: il piano italiano (a quota capitale costante)",
-                       {}};
+  help::HelpText help{french ? "Aiuto: il piano francese (a rata costante)"
+                             : "Aiuto: il piano italiano (a quota capitale costante)",
+                      {}};
   auto& p = help.paragraphs;
   p.push_back(
       std::string("In testa: A il capitale, n il numero delle rate, i il tasso effettivo del "
@@ -58,8 +58,8 @@ shell::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_ro
   return help;
 }
 
-shell::HelpText ChartHelp(const PlanChart& chart) {
-  shell::HelpText help{"Aiuto: il grafico del piano", {}};
+help::HelpText ChartHelp(const PlanChart& chart) {
+  help::HelpText help{"Aiuto: il grafico del piano", {}};
   auto& p = help.paragraphs;
   p.push_back(
       "Ogni barra è una rata RP, divisa in quota capitale QK (in verde, in basso) e quota "
@@ -92,13 +92,13 @@ shell::HelpText ChartHelp(const PlanChart& chart) {
   return help;
 }
 
-shell::HelpText PlanEndHelp(Plan plan, const std::optional<shell::Working>& working) {
-  shell::HelpText help{plan == Plan::French ? "Aiuto: il calcolo della rata e le azioni sul piano"
-                                            : "Aiuto: il calcolo del piano e le azioni sul piano",
-                       {}};
+help::HelpText PlanEndHelp(Plan plan, const std::optional<help::Working>& working) {
+  help::HelpText help{plan == Plan::French ? "Aiuto: il calcolo della rata e le azioni sul piano"
+                                           : "Aiuto: il calcolo del piano e le azioni sul piano",
+                      {}};
   auto& p = help.paragraphs;
   if (working) {
-    p = shell::WorkingParagraphs(*working);
+    p = help::WorkingParagraphs(*working);
     p.emplace_back();
   }
   p.push_back(std::string(kChartKeyHelp));
@@ -108,14 +108,14 @@ shell::HelpText PlanEndHelp(Plan plan, const std::optional<shell::Working>& work
   return help;
 }
 
-shell::ValueMeaning CapitalMeaning() {
+help::ValueMeaning CapitalMeaning() {
   return {
       "A: il capitale da ammortizzare, il debito all'inizio del piano. È un importo, in una "
       "valuta qualsiasi; si scrive senza separatori delle migliaia (100000, non 100'000).",
       "25000"};
 }
 
-shell::ValueMeaning PeriodsPerYearMeaning() {
+help::ValueMeaning PeriodsPerYearMeaning() {
   return {
       "m: quante volte in un anno il tasso nominale è convertibile (la richiesta dice "
       "riscuotibile), cioè quante rate si pagano in un anno: 12 per rate mensili, 4 "
@@ -123,26 +123,26 @@ shell::ValueMeaning PeriodsPerYearMeaning() {
       "12"};
 }
 
-shell::ValueMeaning PaymentsMeaning() {
+help::ValueMeaning PaymentsMeaning() {
   return {"n: il numero delle rate, cioè dei periodi del piano. È un numero intero.", "120"};
 }
 
-shell::ValueMeaning NominalRateMeaning() {
+help::ValueMeaning NominalRateMeaning() {
   return {
       "j%: il tasso annuo nominale convertibile m volte l'anno, in percentuale, senza il "
       "segno %: 6 vuol dire 6 %. Il tasso periodico del piano è i% = j% / m.",
       "6"};
 }
 
-shell::ValueMeaning PeriodicRateMeaning() {
+help::ValueMeaning PeriodicRateMeaning() {
   return {
       "i%: il tasso effettivo di un periodo, quello di una rata, in percentuale, senza il "
       "segno %: 0.5 vuol dire 0.5 % al periodo.",
       "0.5"};
 }
 
-shell::HelpText RateKindHelp() {
-  return shell::HelpText{
+help::HelpText RateKindHelp() {
+  return help::HelpText{
       "Aiuto: tasso nominale o effettivo",
       {
           "N  il tasso che si scriverà è un tasso annuo nominale j convertibile m volte "

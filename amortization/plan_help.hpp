@@ -6,9 +6,9 @@
 
 #include "amortization/plan_chart.hpp"
 #include "amortization/plan_parameters.hpp"
-#include "shell/help.hpp"
-#include "shell/help_entry.hpp"
-#include "shell/working.hpp"
+#include "help/help.hpp"
+#include "help/help_entry.hpp"
+#include "help/working.hpp"
 
 namespace quorva::amortization {
 
@@ -20,19 +20,19 @@ inline constexpr std::string_view kRateTooSmallReason =
 
 // The help at a schedule page: how a row of the plan is formed, the numbers of the first row
 // on the page, and the paging keys.
-shell::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_row, bool first_page,
-                             bool last_page);
+help::HelpText ScheduleHelp(Plan plan, const std::vector<std::string>& first_row, bool first_page,
+                            bool last_page);
 // The help at the plan's chart: how to read it.
-shell::HelpText ChartHelp(const PlanChart& chart);
+help::HelpText ChartHelp(const PlanChart& chart);
 // The help at the plan's action line: the working of the payments, when given, and the keys.
-shell::HelpText PlanEndHelp(Plan plan, const std::optional<shell::Working>& working);
+help::HelpText PlanEndHelp(Plan plan, const std::optional<help::Working>& working);
 // What the prompts of the parameter dialogue ask, for their help.
-shell::ValueMeaning CapitalMeaning();
-shell::ValueMeaning PeriodsPerYearMeaning();
-shell::ValueMeaning PaymentsMeaning();
-shell::ValueMeaning NominalRateMeaning();
-shell::ValueMeaning PeriodicRateMeaning();
+help::ValueMeaning CapitalMeaning();
+help::ValueMeaning PeriodsPerYearMeaning();
+help::ValueMeaning PaymentsMeaning();
+help::ValueMeaning NominalRateMeaning();
+help::ValueMeaning PeriodicRateMeaning();
 // The help at the question on the kind of rate.
-shell::HelpText RateKindHelp();
+help::HelpText RateKindHelp();
 
 }  // namespace quorva::amortization

@@ -6,8 +6,8 @@
 #include "amortization/french_plan.hpp"
 #include "amortization/italian_plan.hpp"
 #include "amortization/plan_help.hpp"
+#include "help/help.hpp"
 #include "shell/entry.hpp"
-#include "shell/help.hpp"
 #include "shell/problem_screen.hpp"
 
 namespace quorva::amortization {
@@ -136,7 +136,7 @@ bool AskParameters(console::Console& console, const shell::Title& title, const D
   console.WriteLn();
   console.WriteLn();
   const bool nominal = [&console] {
-    const shell::HelpScope help(console, RateKindHelp);
+    const help::HelpScope help(console, RateKindHelp);
     return console::UpperAscii(console.ReadKey()) == 'N';
   }();
 

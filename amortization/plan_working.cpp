@@ -6,8 +6,8 @@
 namespace quorva::amortization {
 namespace {
 
-using shell::FullValue;
-using shell::WorkingStep;
+using help::FullValue;
+using help::WorkingStep;
 
 std::string Trim(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -71,8 +71,8 @@ std::vector<std::string> ItalianRowWorking(const ItalianPlan& plan, std::int16_t
   return lines;
 }
 
-shell::Working FrenchPlanWorking(const PlanParameters& parameters, const FrenchPlan& plan) {
-  shell::Working working;
+help::Working FrenchPlanWorking(const PlanParameters& parameters, const FrenchPlan& plan) {
+  help::Working working;
   working.formula = "RP = A / a, a = (1 − v^n) / i, v = 1 / (1 + i);  RA = A / ä, ä = a · (1 + i)";
   working.with_numbers = "RP = " + FullValue(plan.capital) + " / a, a = (1 − " +
                          FullValue(plan.discount) + "^" + Count(plan.payments) + ") / " +
@@ -101,8 +101,8 @@ shell::Working FrenchPlanWorking(const PlanParameters& parameters, const FrenchP
   return working;
 }
 
-shell::Working ItalianPlanWorking(const PlanParameters& parameters, const ItalianPlan& plan) {
-  shell::Working working;
+help::Working ItalianPlanWorking(const PlanParameters& parameters, const ItalianPlan& plan) {
+  help::Working working;
   working.formula =
       "QK = A / n, la stessa in ogni riga;  QI = DR(k−1) · i, con DR(k−1) il debito residuo "
       "prima della rata k, i = i% / 100";

@@ -7,7 +7,7 @@
 #include "amortization/french_plan.hpp"
 #include "amortization/italian_plan.hpp"
 #include "amortization/plan_parameters.hpp"
-#include "shell/working.hpp"
+#include "help/working.hpp"
 
 namespace quorva::amortization {
 
@@ -19,7 +19,7 @@ std::vector<std::string> ItalianRowWorking(const ItalianPlan& plan, std::int16_t
 
 // The working of the plan's header: the periodic rate from the parameters, and for the French
 // plan the payments RP and RA.
-shell::Working FrenchPlanWorking(const PlanParameters& parameters, const FrenchPlan& plan);
-shell::Working ItalianPlanWorking(const PlanParameters& parameters, const ItalianPlan& plan);
+help::Working FrenchPlanWorking(const PlanParameters& parameters, const FrenchPlan& plan);
+help::Working ItalianPlanWorking(const PlanParameters& parameters, const ItalianPlan& plan);
 
 }  // namespace quorva::amortization

@@ -5,7 +5,7 @@
 
 #include "amortization/plan_chart_screen.hpp"
 #include "amortization/plan_help.hpp"
-#include "shell/help.hpp"
+#include "help/help.hpp"
 
 namespace quorva::amortization {
 namespace {
@@ -90,7 +90,7 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments,
     if (shown == kRowsPerPage || k == payments + 1) {
       shown = 0;
       ShowFooter(console, Footer(texts, k, payments));
-      const shell::HelpScope help(console, [plan, &rows, &k, payments] {
+      const help::HelpScope help(console, [plan, &rows, &k, payments] {
         return ScheduleHelp(plan, rows.FirstRowWorking(), k <= kRowsPerPage + 1, k > payments);
       });
       for (;;) {
@@ -138,7 +138,7 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments,
 shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
                                    std::function<void()> write_listing,
                                    const std::function<PlanChart()>& chart,
-                                   shell::WorkingSource working) {
+                                   help::WorkingSource working) {
   const PagerTexts& texts = TextsOf(plan);
   console::Console& console = session.console;
   console.screen().Window(1, 1, console::kColumns, console::kRows);
@@ -151,12 +151,12 @@ shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
   KeyPiece(console, "qualsiasi", " per ripetere");
   console.GotoXY(1, console::kRows);
 
-  shell::OutputFiles& files = session.files;
+  output::OutputFiles& files = session.files;
   const shell::OutputTarget target{std::move(write_listing),
                                    [&files] { return files.PrintListing(); },
                                    [&files] { return files.SaveListing(); }};
   auto help = [plan, working = std::move(working)] {
-    return PlanEndHelp(plan, working ? std::optional<shell::Working>(working()) : std::nullopt);
+    return PlanEndHelp(plan, working ? std::optional<help::Working>(working()) : std::nullopt);
   };
   return shell::ActionKeyLoop(session, target, std::move(help),
                               [&console, &chart](console::Key key) {

@@ -46,6 +46,6 @@ void SchedulePager(console::Console& console, Plan plan, std::int16_t payments, 
 shell::ActionChoice PlanEndActions(shell::Session& session, Plan plan,
                                    std::function<void()> write_listing,
                                    const std::function<PlanChart()>& chart,
-                                   shell::WorkingSource working = {});
+                                   help::WorkingSource working = {});
 
 }  // namespace quorva::amortization

@@ -4,6 +4,7 @@
 
 #include "annuities/annuity_factor.hpp"
 #include "annuities/annuity_help_texts.hpp"
+#include "console/console.hpp"
 
 namespace quorva::annuities {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "amortization/plan_chart.hpp"
 #include "numeric/real6.hpp"
-#include "shell/output_files.hpp"
+#include "output/output_files.hpp"
 
 namespace quorva::app {
 
@@ -36,7 +36,7 @@ struct Calculation {
   std::vector<ShownValue> results;
   // The screen's report or listing writer: rewrites the report file, or for a plan the listing
   // file, of `files`. A listing is built only when it is asked for.
-  std::function<void(shell::OutputFiles&)> write_file;
+  std::function<void(output::OutputFiles&)> write_file;
   // A plan: its rows, given one at a time in order; empty for a single result.
   std::function<void(const std::function<void(const ShownRow&)>&)> rows;
   // A plan: the chart of F2, built from the same rows when it is asked for.

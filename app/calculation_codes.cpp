@@ -3,11 +3,9 @@
 #include <cctype>
 #include <utility>
 
-#include "amortization/french_plan.hpp"
-#include "amortization/italian_plan.hpp"
-#include "amortization/plan_chart.hpp"
 #include "amortization/plan_formats.hpp"
 #include "amortization/plan_parameters.hpp"
+#include "amortization/plan_problem.hpp"
 #include "app/problems.hpp"
 #include "app/word_excerpt.hpp"
 #include "shell/problem.hpp"
@@ -50,25 +48,23 @@ Refusal RefusalOf(const shell::Value& value, std::string_view word, std::string_
       Trimmed(message)};
 }
 
-// Reads and checks the values one after another as the screen asks them: the prompt (which may
-// itself be refused), the typed word, its grammar, its range.
-std::variant<std::vector<Extended>, Refusal> ReadValues(
-    const shell::Problem& problem, const std::vector<std::string_view>& words) {
-  std::vector<Extended> values;
-  for (std::size_t k = 0; k < problem.values.size(); ++k) {
-    const shell::Value& value = problem.values[k];
-    const auto prompt = shell::PromptOf(problem, k, values);
-    if (const auto* refusal = std::get_if<shell::Refusal>(&prompt)) {
-      return Refusal{"", "", Trimmed(refusal->message)};
-    }
-    const auto typed = shell::ReadValue(value, words[k]);
-    if (!typed) return RefusalOf(value, words[k], shell::kFormatErrorMessage);
-    if (const auto message = shell::CheckValue(value, *typed)) {
-      return RefusalOf(value, words[k], *message);
-    }
-    values.push_back(*typed);
+// The screen's refusal as the command line tells it: the value and the word typed for it, or
+// only the message where the values are refused together or a prompt could not be made.
+Refusal RefusalOfWords(const shell::Problem& problem, const std::vector<std::string_view>& words,
+                       const shell::Refusal& refusal) {
+  if (refusal.value == shell::Refusal::kAfterValues || refusal.at_prompt) {
+    return Refusal{"", "", Trimmed(refusal.message)};
   }
-  return values;
+  const auto k = static_cast<std::size_t>(refusal.value);
+  return RefusalOf(problem.values[k], words[k], refusal.message);
+}
+
+// The words as the text typed at the prompts, one a value; none beyond the last word.
+shell::TypedText Typed(const std::vector<std::string_view>& words) {
+  return [&words](std::size_t k, const std::string&) -> std::optional<std::string> {
+    if (k >= words.size()) return std::nullopt;
+    return std::string(words[k]);
+  };
 }
 
 // The first field of the screen's result rows that shows the quantity, in its format; the
@@ -107,7 +103,7 @@ Calculation ResultCalculation(const shell::Problem& problem,
         {std::string(problem.results[k].symbol), worked.solution.results[k],
          Shown(problem, worked, shell::Field::Source::kResult, static_cast<int>(k), "")});
   }
-  calculation.write_file = [&problem, worked = std::move(worked)](shell::OutputFiles& files) {
+  calculation.write_file = [&problem, worked = std::move(worked)](output::OutputFiles& files) {
     files.WriteReport(shell::ReportOf(problem, worked));
   };
   return calculation;
@@ -121,19 +117,12 @@ CalculationOutcome CalculateResult(const shell::Problem& problem,
                       Symbols(problem.values) +
                       "); valori scritti: " + std::to_string(words.size())};
   }
-  auto read = ReadValues(problem, words);
-  if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
-  auto values = std::get<std::vector<Extended>>(std::move(read));
-  shell::Outcome outcome = shell::Solve(problem, values);
-  if (const auto* refusal = std::get_if<shell::Refusal>(&outcome)) {
-    if (refusal->value >= 0) {
-      const auto k = static_cast<std::size_t>(refusal->value);
-      return RefusalOf(problem.values[k], words[k], refusal->message);
-    }
-    return Refusal{"", "", Trimmed(refusal->message)};
+  shell::Dialogue dialogue = shell::AcceptValues(problem, Typed(words));
+  if (const auto* refusal = std::get_if<shell::Refusal>(&dialogue)) {
+    return RefusalOfWords(problem, words, *refusal);
   }
-  return ResultCalculation(problem, words,
-                           shell::Case{std::move(values), std::get<shell::Solution>(outcome)});
+  // As many words as values: the text cannot run out.
+  return ResultCalculation(problem, words, std::get<shell::Case>(std::move(dialogue)));
 }
 
 std::optional<bool> NominalRate(std::string_view word) {
@@ -142,44 +131,13 @@ std::optional<bool> NominalRate(std::string_view word) {
   return std::nullopt;
 }
 
-void AddRows(const shell::Problem& problem, const shell::Case& worked,
-             const std::function<void(const ShownRow&)>& each) {
-  const auto& v = worked.values;
-  const auto payments = static_cast<std::int16_t>(v[1]);
-  const auto shown = [](std::int16_t k, const amortization::PlanRow& row) {
-    const auto amount = [](std::string_view name, Extended x) {
-      return ShownValue{std::string(name), x, Trimmed(amortization::FormatScheduleAmount(x))};
-    };
-    return ShownRow{k,
-                    {amount("RP", row.payment), amount("QK", row.principal),
-                     amount("QI", row.interest), amount("DR", row.debt)}};
-  };
-  if (problem.code == "AF") {
-    // Solved already: the payments have a value.
-    const auto plan = amortization::ComputeFrenchPlan(v[0], payments, v[2]).value();
-    amortization::FrenchState state = amortization::ScheduleStart(plan);
-    for (std::int16_t k = 1; k <= payments; ++k)
-      each(shown(k, amortization::ScheduleRow(plan, state)));
-  } else {
-    const auto plan = amortization::ComputeItalianPlan(v[0], payments, v[2]);
-    amortization::ItalianState state = amortization::ScheduleStart(plan);
-    for (std::int16_t k = 1; k <= payments; ++k)
-      each(shown(k, amortization::ScheduleRow(plan, state)));
-  }
+ShownValue Amount(std::string_view name, Extended x) {
+  return ShownValue{std::string(name), x, Trimmed(amortization::FormatScheduleAmount(x))};
 }
 
-amortization::PlanChart ChartOf(const shell::Problem& problem, const shell::Case& worked) {
-  const auto& v = worked.values;
-  const auto payments = static_cast<std::int16_t>(v[1]);
-  // Solved already: the French payments have a value.
-  return problem.code == "AF" ? amortization::BuildFrenchChart(
-                                    amortization::ComputeFrenchPlan(v[0], payments, v[2]).value())
-                              : amortization::BuildItalianChart(
-                                    amortization::ComputeItalianPlan(v[0], payments, v[2]));
-}
-
-CalculationOutcome CalculatePlan(const shell::Problem& problem,
+CalculationOutcome CalculatePlan(const amortization::PlanProblem& plan,
                                  const std::vector<std::string_view>& words) {
+  const shell::Problem& problem = *plan.problem;
   const auto usage = [&] {
     return UsageError{std::string(problem.code) + " richiede i valori " + PlanValuesPattern() +
                       "; valori scritti: " + std::to_string(words.size())};
@@ -190,35 +148,25 @@ CalculationOutcome CalculatePlan(const shell::Problem& problem,
     return usage();
   }
 
-  // A is asked before the rate kind, the other values after it.
-  const std::vector<shell::Value> order = amortization::DialogueValues(nominal.value_or(false));
+  // A is asked before the rate kind, the other values after it; with a rate kind that is
+  // neither N nor E only A is asked.
+  const shell::Problem& dialogue = amortization::DialogueProblem(nominal.value_or(false));
   std::vector<std::string_view> typed{words[0]};
   if (nominal) typed.insert(typed.end(), words.begin() + 2, words.end());
-  std::vector<Extended> accepted;
-  for (std::size_t k = 0; k < typed.size(); ++k) {
-    const auto value = shell::ReadValue(order[k], typed[k]);
-    if (!value) return RefusalOf(order[k], typed[k], shell::kFormatErrorMessage);
-    if (const auto message = shell::CheckValue(order[k], *value)) {
-      return RefusalOf(order[k], typed[k], *message);
-    }
-    accepted.push_back(*value);
+  shell::Dialogue asked = shell::AcceptValues(dialogue, Typed(typed));
+  if (const auto* refusal = std::get_if<shell::Refusal>(&asked)) {
+    return RefusalOfWords(dialogue, typed, *refusal);
   }
-  if (!nominal) {
+  if (std::holds_alternative<shell::TextRanOut>(asked)) {
     return Refusal{"",
                    std::string(kRateKindSymbol) + " = " + Excerpt(words[1]) + " (" +
                        std::string(kRateKindMeaning) + ")",
                    std::string(kRateKindMessage)};
   }
-
+  const shell::Case& path = std::get<shell::Case>(asked);
+  const std::vector<Extended>& accepted = path.values;
   // A, n, i%: on the nominal path i% = j% / m.
-  std::vector<Extended> values;
-  if (*nominal) {
-    const Extended rate =
-        amortization::PeriodicRateFromNominal(accepted[3], static_cast<std::int16_t>(accepted[1]));
-    values = {accepted[0], accepted[2], rate};
-  } else {
-    values = accepted;
-  }
+  const std::vector<Extended>& values = path.solution.results;
   // The dialogue has made every check of the values; what is left is the plan's own.
   shell::Outcome outcome = problem.compute(values);
   if (const auto* refusal = std::get_if<shell::Refusal>(&outcome)) {
@@ -236,6 +184,7 @@ CalculationOutcome CalculatePlan(const shell::Problem& problem,
     if (value.symbol == "n") return std::to_string(static_cast<std::int16_t>(x));
     return std::string(word);
   };
+  const std::vector<shell::Value>& order = dialogue.values;
   calculation.inputs.push_back({"A", accepted[0], input_shown(order[0], accepted[0], words[0])});
   calculation.inputs.push_back({std::string(kRateKindSymbol), std::nullopt, *nominal ? "N" : "E"});
   for (std::size_t k = 1; k < order.size(); ++k) {
@@ -248,26 +197,28 @@ CalculationOutcome CalculatePlan(const shell::Problem& problem,
   }
   for (std::size_t k = 0; k < problem.results.size(); ++k) {
     const Extended x = worked.solution.results[k];
-    // The French payments as its header shows them; the Italian ones as its first row.
-    const std::string shown = problem.code == "AF" ? amortization::FormatPlanPayment(x)
-                                                   : amortization::FormatScheduleAmount(x);
-    calculation.results.push_back({std::string(problem.results[k].symbol), x, Trimmed(shown)});
+    calculation.results.push_back(
+        {std::string(problem.results[k].symbol), x, Trimmed(plan.result_shown(x))});
   }
-  calculation.write_file = [&problem, worked](shell::OutputFiles& files) {
-    files.WriteListing(problem.code, [&](shell::LineSink& out) { problem.listing(worked, out); });
+  calculation.write_file = [&problem, worked](output::OutputFiles& files) {
+    files.WriteListing(problem.code, [&](output::LineSink& out) { problem.listing(worked, out); });
   };
-  calculation.rows = [&problem, worked](const std::function<void(const ShownRow&)>& each) {
-    AddRows(problem, worked, each);
+  calculation.rows = [&plan, worked](const std::function<void(const ShownRow&)>& each) {
+    plan.rows(worked, [&each](std::int16_t k, const amortization::PlanRow& row) {
+      each(ShownRow{k,
+                    {Amount("RP", row.payment), Amount("QK", row.principal),
+                     Amount("QI", row.interest), Amount("DR", row.debt)}});
+    });
   };
-  calculation.chart = [&problem, worked] { return ChartOf(problem, worked); };
+  calculation.chart = [&plan, worked] { return plan.chart(worked); };
   return calculation;
 }
 
 }  // namespace
 
 bool IsResultCode(std::string_view code) {
-  const shell::Problem* problem = FindProblem(Upper(code));
-  return problem != nullptr && problem->listing == nullptr;
+  const std::string upper = Upper(code);
+  return FindProblem(upper) != nullptr && amortization::FindPlan(upper) == nullptr;
 }
 
 std::string PlanValuesPattern() {
@@ -288,8 +239,9 @@ CalculationOutcome Calculate(std::string_view code, const std::vector<std::strin
       codes += " " + std::string(each->code);
     return UsageError{"codice sconosciuto: " + Excerpt(code) + " (i codici:" + codes + ")"};
   }
-  CalculationOutcome outcome = problem->listing != nullptr ? CalculatePlan(*problem, values)
-                                                           : CalculateResult(*problem, values);
+  const amortization::PlanProblem* plan = amortization::FindPlan(problem->code);
+  CalculationOutcome outcome =
+      plan != nullptr ? CalculatePlan(*plan, values) : CalculateResult(*problem, values);
   if (auto* refusal = std::get_if<Refusal>(&outcome)) refusal->code = std::string(problem->code);
   return outcome;
 }

@@ -10,19 +10,15 @@
 #include "app/calculation_help.hpp"
 #include "app/calculation_output.hpp"
 #include "app/word_excerpt.hpp"
-#include "shell/output_files.hpp"
+#include "output/output_files.hpp"
 
 namespace quorva::app {
 namespace {
 
 constexpr const char* kCommandName = "quorva calcola";
 
-constexpr const char* kUsageLines =
-    "Uso: quorva calcola [--csv | --json | --svg] [--faldone] CODICE VALORE...\n"
-    "     quorva calcola [--csv | --json] [--faldone] -\n"
-    "     quorva calcola --help\n";
-
-constexpr const char* kHelpText =
+// The help's text around the options; the format options' own lines come from FormatOptions.
+constexpr const char* kHelpBeforeOptions =
     "\n"
     "Esegue un calcolo del programma senza lo schermo (quorva calc è lo stesso\n"
     "comando), con le cifre e i controlli dei dati dello schermo. CODICE è la\n"
@@ -32,16 +28,9 @@ constexpr const char* kHelpText =
     "allo stesso modo (per esempio: SM 1000 5 10).\n"
     "\n"
     "Senza opzioni scrive il rapporto (per un piano, il listato) come lo riceve\n"
-    "la stampante.\n"
-    "  --csv      una riga di intestazione e una con i dati e i risultati; per un\n"
-    "             piano k,RP,QK,QI,DR e una riga per periodo; le cifre sono\n"
-    "             quelle dello schermo\n"
-    "  --json     un oggetto con il codice, i dati e i risultati, ognuno come lo\n"
-    "             mostra lo schermo e come numero che si rilegge al valore esatto\n"
-    "  --svg      per un piano (AF, AI), il grafico dell'intero piano come\n"
-    "             immagine SVG a sé stante: per ogni periodo la rata divisa in\n"
-    "             quota capitale e quota interessi, con il debito residuo; per\n"
-    "             esempio: quorva calcola --svg AF 100000 E 240 0.5 > piano.svg\n"
+    "la stampante.\n";
+
+constexpr const char* kHelpAfterOptions =
     "  --faldone  aggiunge il rapporto a uscita.txt (il listato a listato.txt)\n"
     "             nella cartella corrente, come il tasto F; da solo non scrive\n"
     "             altro\n"
@@ -53,6 +42,52 @@ constexpr const char* kHelpText =
     "\n"
     "Codici e valori:\n";
 
+// The column where an option's explanation begins.
+constexpr std::size_t kOptionColumn = 13;
+
+// "--csv | --json | --svg", the formats a batch takes only where `batch`.
+std::string FormatChoices(bool batch) {
+  std::string choices;
+  for (const FormatOption& format : FormatOptions()) {
+    if (batch && !format.with_batch) continue;
+    choices += (choices.empty() ? "" : " | ") + std::string(format.option);
+  }
+  return choices;
+}
+
+std::string UsageLines() {
+  return "Uso: quorva calcola [" + FormatChoices(false) +
+         "] [--faldone] CODICE VALORE...\n"
+         "     quorva calcola [" +
+         FormatChoices(true) +
+         "] [--faldone] -\n"
+         "     quorva calcola --help\n";
+}
+
+std::string HelpText() {
+  std::string text = kHelpBeforeOptions;
+  for (const FormatOption& format : FormatOptions()) {
+    std::string lead = "  " + std::string(format.option);
+    lead.resize(kOptionColumn, ' ');
+    for (const std::string_view line : format.help) {
+      text += lead + std::string(line) + "\n";
+      lead.assign(kOptionColumn, ' ');
+    }
+  }
+  return text + kHelpAfterOptions;
+}
+
+// "--csv, --json e --svg"
+std::string AllFormats() {
+  const auto& formats = FormatOptions();
+  std::string all;
+  for (std::size_t k = 0; k < formats.size(); ++k) {
+    if (k > 0) all += k + 1 == formats.size() ? " e " : ", ";
+    all += formats[k].option;
+  }
+  return all;
+}
+
 struct Options {
   std::optional<OutputFormat> format;
   bool binder = false;
@@ -61,6 +96,13 @@ struct Options {
   std::string code;
   std::vector<std::string_view> values;
 };
+
+const FormatOption* FormatOptionOf(std::string_view word) {
+  for (const FormatOption& format : FormatOptions()) {
+    if (format.option == word) return &format;
+  }
+  return nullptr;
+}
 
 // The options stand before the code: after it every word is a value, "-5" too.
 std::variant<Options, UsageError> ParseOptions(const std::vector<std::string>& arguments) {
@@ -72,12 +114,8 @@ std::variant<Options, UsageError> ParseOptions(const std::vector<std::string>& a
     if (word == "--help" || word == "-h") {
       options.help = true;
       return options;
-    } else if (word == "--csv") {
-      format = OutputFormat::kCsv;
-    } else if (word == "--json") {
-      format = OutputFormat::kJson;
-    } else if (word == "--svg") {
-      format = OutputFormat::kSvg;
+    } else if (const FormatOption* asked = FormatOptionOf(word)) {
+      format = asked->format;
     } else if (word == "--faldone") {
       options.binder = true;
     } else if (word == "-") {
@@ -92,7 +130,7 @@ std::variant<Options, UsageError> ParseOptions(const std::vector<std::string>& a
     }
     if (format) {
       if (options.format && *options.format != *format) {
-        return UsageError{"scegliere uno solo fra --csv, --json e --svg"};
+        return UsageError{"scegliere uno solo fra " + AllFormats()};
       }
       options.format = format;
     }
@@ -139,7 +177,7 @@ std::string OptionsHint(const std::vector<std::string_view>& values) {
 // Why standard input or output failed, in words; a closed one is named as such.
 std::string StreamFailureReason(int errno_value, std::string_view stream) {
   if (errno_value == EBADF) return "lo " + std::string(stream) + " è chiuso";
-  return shell::WriteFailureReason(errno_value);
+  return output::WriteFailureReason(errno_value);
 }
 
 // The blanks of a typed line (every character up to code 32) separate its words.
@@ -158,7 +196,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 // Keeps the text a print would hand to the spooler.
-class CapturedPrint : public shell::Printer {
+class CapturedPrint : public output::Printer {
  public:
   std::optional<std::string> Print(std::string_view utf8_text) override {
     text_ = utf8_text;
@@ -175,7 +213,7 @@ class Command {
   Command(const Options& options, CommandStreams& streams)
       : options_(options),
         streams_(streams),
-        files_(shell::OutputFiles::InMemory(streams.binder_directory, printer_)),
+        files_(output::OutputFiles::InMemory(streams.binder_directory, printer_)),
         output_(options.format.value_or(OutputFormat::kReport), options.batch,
                 [this](const Calculation& calculation) { return PrintedText(calculation); }),
         // The binder alone asks for nothing on standard output.
@@ -185,7 +223,7 @@ class Command {
     const CalculationOutcome outcome = Calculate(options_.code, options_.values);
     if (const auto* usage = std::get_if<UsageError>(&outcome)) {
       Error("", usage->message + OptionsHint(options_.values));
-      std::fputs(kUsageLines, streams_.err);
+      std::fputs(UsageLines().c_str(), streams_.err);
       return kExitRefused;
     }
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
@@ -265,7 +303,7 @@ class Command {
       std::optional<std::string> failure;
       try {
         failure = calculation.is_plan() ? files_.SaveListing() : files_.SaveReport();
-      } catch (const shell::BinderNotRegular& refused) {
+      } catch (const output::BinderNotRegular& refused) {
         // The screen ends here with runtime error 5; a command says why and gives its code.
         failure = refused.message;
       }
@@ -306,7 +344,7 @@ class Command {
   const Options& options_;
   CommandStreams& streams_;
   CapturedPrint printer_;
-  shell::OutputFiles files_;
+  output::OutputFiles files_;
   CalculationOutput output_;
   bool writes_output_;
   bool output_failed_ = false;
@@ -317,13 +355,14 @@ class Command {
 int RunCalculationCommand(const std::vector<std::string>& arguments, CommandStreams& streams) {
   const auto parsed = ParseOptions(arguments);
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    std::fprintf(streams.err, "%s: %s\n%s", kCommandName, usage->message.c_str(), kUsageLines);
+    std::fprintf(streams.err, "%s: %s\n%s", kCommandName, usage->message.c_str(),
+                 UsageLines().c_str());
     return kExitRefused;
   }
   const auto& options = std::get<Options>(parsed);
   if (options.help) {
-    std::fputs(kUsageLines, streams.out);
-    std::fputs(kHelpText, streams.out);
+    std::fputs(UsageLines().c_str(), streams.out);
+    std::fputs(HelpText().c_str(), streams.out);
     std::fputs(CodesHelp().c_str(), streams.out);
     if (std::fflush(streams.out) == 0 && std::ferror(streams.out) == 0) return 0;
     // As for the results: a reader that stopped early is no fault worth a message.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "amortization/plan_parameters.hpp"
+#include "amortization/plan_problem.hpp"
 #include "app/calculation_codes.hpp"
 #include "app/problems.hpp"
 #include "numeric/number_format.hpp"
@@ -93,7 +94,7 @@ std::string CodesHelp() {
   std::string help;
   for (const shell::Problem* problem : AllProblems()) {
     help += "\n  " + std::string(problem->code) + "  " + TitleOf(*problem) + "\n";
-    if (problem->listing == nullptr) {
+    if (amortization::FindPlan(problem->code) == nullptr) {
       for (const auto& value : problem->values)
         help += ValueHelp(value);
       help += ResultsHelp(*problem);

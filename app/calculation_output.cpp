@@ -94,6 +94,28 @@ std::string CsvPlan(const Calculation& calculation) {
 
 }  // namespace
 
+const std::vector<FormatOption>& FormatOptions() {
+  static const std::vector<FormatOption> formats{
+      {"--csv",
+       OutputFormat::kCsv,
+       {"una riga di intestazione e una con i dati e i risultati; per un",
+        "piano k,RP,QK,QI,DR e una riga per periodo; le cifre sono", "quelle dello schermo"}},
+      {"--json",
+       OutputFormat::kJson,
+       {"un oggetto con il codice, i dati e i risultati, ognuno come lo",
+        "mostra lo schermo e come numero che si rilegge al valore esatto"}},
+      // Pictures one after another on one stream would not make one SVG file.
+      {"--svg",
+       OutputFormat::kSvg,
+       {"per un piano (AF, AI), il grafico dell'intero piano come",
+        "immagine SVG a sé stante: per ogni periodo la rata divisa in",
+        "quota capitale e quota interessi, con il debito residuo; per",
+        "esempio: quorva calcola --svg AF 100000 E 240 0.5 > piano.svg"},
+       false},
+  };
+  return formats;
+}
+
 std::string CalculationOutput::Begin() const {
   return format_ == OutputFormat::kJson && batch_ ? "[" : "";
 }

@@ -3,7 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/calculation.hpp"
 
@@ -16,6 +18,20 @@ enum class OutputFormat {
   kJson,
   kSvg,  // a plan's chart as one SVG picture; the command gives it a single plan only
 };
+
+// A format the command offers besides the report, as its options and its help show it.
+struct FormatOption {
+  std::string_view option;  // "--csv"
+  OutputFormat format;
+  // Its lines in the command's help, after the option's column.
+  std::vector<std::string_view> help;
+  bool with_batch = true;  // false: one calculation only, not with "-"
+};
+
+// The formats in the order of the usage and the help: --csv, --json, --svg. The command's
+// options, usage and help are made from this list, so a further format is one more entry here
+// and one more case in CalculationOutput::Next (and its writer).
+const std::vector<FormatOption>& FormatOptions();
 
 // Writes calculations one after another in one format: the texts of Begin, each Calculation
 // and End, joined, are the whole standard output. A batch gives each JSON object its input line

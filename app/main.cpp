@@ -11,7 +11,7 @@
 #include "app/program.hpp"
 #include "console/signals.hpp"
 #include "console/terminal_backend.hpp"
-#include "shell/runtime_error.hpp"
+#include "output/runtime_error.hpp"
 
 namespace {
 
@@ -35,8 +35,8 @@ constexpr const char* kUsage =
     "così com'è (senza separatore aggiunto).\n";
 
 int RunInTerminal() {
-  quorva::shell::SpoolerPrinter printer;
-  quorva::shell::OutputFiles files(quorva::app::TempPrefixFromEnvironment(), ".", printer);
+  quorva::output::SpoolerPrinter printer;
+  quorva::output::OutputFiles files(quorva::app::TempPrefixFromEnvironment(), ".", printer);
   std::unique_ptr<quorva::console::TerminalBackend> backend;
   try {
     backend = std::make_unique<quorva::console::TerminalBackend>();
@@ -50,7 +50,7 @@ int RunInTerminal() {
     quorva::app::RunProgram(session);
     backend->Restore();
     return 0;
-  } catch (const quorva::shell::RuntimeError& error) {
+  } catch (const quorva::output::RuntimeError& error) {
     backend->Restore();
     std::printf("Runtime error %d\n", error.code);
     return error.code;

@@ -1,20 +1,23 @@
 #include "app/problems.hpp"
 
-#include "amortization/french_plan.hpp"
-#include "amortization/italian_plan.hpp"
+#include "amortization/plan_problem.hpp"
 #include "annuities/annuity_problems.hpp"
 #include "compound/compound_problems.hpp"
 
 namespace quorva::app {
 
 const std::vector<const shell::Problem*>& AllProblems() {
-  static const std::vector<const shell::Problem*> problems{
-      &compound::ProblemSM(),     &compound::ProblemSN(),     &compound::ProblemSC(),
-      &compound::ProblemSI(),     &compound::ProblemSA(),     &compound::ProblemSP(),
-      &compound::ProblemSE(),     &annuities::ProblemRS(),    &annuities::ProblemRN(),
-      &annuities::ProblemRA(),    &annuities::ProblemRR(),    &annuities::ProblemRI(),
-      &amortization::ProblemAI(), &amortization::ProblemAF(),
-  };
+  static const std::vector<const shell::Problem*> problems = [] {
+    std::vector<const shell::Problem*> all{
+        &compound::ProblemSM(),  &compound::ProblemSN(),  &compound::ProblemSC(),
+        &compound::ProblemSI(),  &compound::ProblemSA(),  &compound::ProblemSP(),
+        &compound::ProblemSE(),  &annuities::ProblemRS(), &annuities::ProblemRN(),
+        &annuities::ProblemRA(), &annuities::ProblemRR(), &annuities::ProblemRI(),
+    };
+    for (const amortization::PlanProblem* plan : amortization::AllPlans())
+      all.push_back(plan->problem);
+    return all;
+  }();
   return problems;
 }
 

@@ -5,8 +5,8 @@
 #include "amortization/amortization_menu.hpp"
 #include "annuities/annuity_menu.hpp"
 #include "compound/compound_menu.hpp"
-#include "shell/help.hpp"
-#include "shell/help_general.hpp"
+#include "help/help.hpp"
+#include "help/help_general.hpp"
 #include "shell/menu_loops.hpp"
 #include "shell/splash.hpp"
 
@@ -36,7 +36,7 @@ void RunProgram(shell::Session& session) {
       amortization::AmortizationMenuEntries(values.plans),
   };
   // Every wait that has no help of its own shows how the program is used.
-  const shell::HelpScope help(session.console, shell::UsageHelp);
+  const help::HelpScope help(session.console, help::UsageHelp);
   session.console.screen().TextBackground(0);
   shell::SplashScreen(session.console);
   shell::MainLoop(session, menus);

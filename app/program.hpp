@@ -11,7 +11,7 @@ namespace quorva::app {
 std::string TempPrefixFromEnvironment();
 
 // The whole program on a session: the splash screen, the menus and the farewell. Throws
-// shell::RuntimeError when a temporary file fails and console::Interrupted on a signal.
+// output::RuntimeError when a temporary file fails and console::Interrupted on a signal.
 void RunProgram(shell::Session& session);
 
 }  // namespace quorva::app

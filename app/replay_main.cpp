@@ -12,9 +12,9 @@
 #include "app/program.hpp"
 #include "console/console.hpp"
 #include "console/scripted_backend.hpp"
-#include "shell/output_files.hpp"
-#include "shell/printer.hpp"
-#include "shell/runtime_error.hpp"
+#include "output/output_files.hpp"
+#include "output/printer.hpp"
+#include "output/runtime_error.hpp"
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr const char* kUsage =
     "\n";
 
 // Prints by appending the text to a file, or to standard output.
-class FilePrinter : public quorva::shell::Printer {
+class FilePrinter : public quorva::output::Printer {
  public:
   explicit FilePrinter(std::string path) : path_(std::move(path)) {}
   std::optional<std::string> Print(std::string_view utf8_text) override {
@@ -95,7 +95,7 @@ void PrintScreen(const quorva::console::Screen& screen, bool colours) {
 
 int Replay(const std::u32string& keys, const std::string& printer_path, bool colours) {
   FilePrinter printer(printer_path);
-  quorva::shell::OutputFiles files(quorva::app::TempPrefixFromEnvironment(), ".", printer);
+  quorva::output::OutputFiles files(quorva::app::TempPrefixFromEnvironment(), ".", printer);
   quorva::console::ScriptedBackend backend(keys);
   quorva::console::Console console(backend);
   quorva::shell::Session session{console, files};
@@ -106,7 +106,7 @@ int Replay(const std::u32string& keys, const std::string& printer_path, bool col
     files.EraseTemporariesQuietly();
     std::fprintf(stderr, "quorva-replay: tasti finiti mentre il programma aspettava un tasto\n");
     return kKeysRanOut;
-  } catch (const quorva::shell::RuntimeError& error) {
+  } catch (const quorva::output::RuntimeError& error) {
     std::printf("Runtime error %d\n", error.code);
     return error.code;
   }

@@ -9,14 +9,14 @@
 #include "amortization/amortization_menu.hpp"
 #include "console/console.hpp"
 #include "console/scripted_backend.hpp"
-#include "shell/output_files.hpp"
-#include "shell/printer.hpp"
+#include "output/output_files.hpp"
+#include "output/printer.hpp"
 #include "shell/session.hpp"
 
 namespace quorva::amortization {
 namespace {
 
-class NullPrinter : public shell::Printer {
+class NullPrinter : public output::Printer {
  public:
   std::optional<std::string> Print(std::string_view) override { return std::nullopt; }
 };
@@ -46,7 +46,7 @@ constexpr std::int16_t kLongestPlan = 1200;
 void BM_ListingAF1200(benchmark::State& state) {
   ScratchDir dir;
   NullPrinter printer;
-  shell::OutputFiles files(dir.path() + "/", dir.path(), printer);
+  output::OutputFiles files(dir.path() + "/", dir.path(), printer);
   const FrenchPlan plan = ComputeFrenchPlan(1000000.0L, kLongestPlan, 0.01L).value();
   for (auto _ : state)
     WriteListingAF(files, plan);
@@ -57,7 +57,7 @@ BENCHMARK(BM_ListingAF1200)->Unit(benchmark::kMillisecond);
 void BM_ListingAI1200(benchmark::State& state) {
   ScratchDir dir;
   NullPrinter printer;
-  shell::OutputFiles files(dir.path() + "/", dir.path(), printer);
+  output::OutputFiles files(dir.path() + "/", dir.path(), printer);
   const ItalianPlan plan = ComputeItalianPlan(1000000.0L, kLongestPlan, 0.01L);
   for (auto _ : state)
     WriteListingAI(files, plan);
@@ -70,7 +70,7 @@ BENCHMARK(BM_ListingAI1200)->Unit(benchmark::kMillisecond);
 void BM_PageFrench1200(benchmark::State& state) {
   ScratchDir dir;
   NullPrinter printer;
-  shell::OutputFiles files(dir.path() + "/", dir.path(), printer);
+  output::OutputFiles files(dir.path() + "/", dir.path(), printer);
   PlanParameters parameters;
   FrenchPlan plan;
   for (auto _ : state) {

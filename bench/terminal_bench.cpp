@@ -18,7 +18,7 @@
 #include "console/scripted_backend.hpp"
 #include "console/terminal_backend.hpp"
 #include "numeric/number_format.hpp"
-#include "shell/output_files.hpp"
+#include "output/output_files.hpp"
 
 namespace quorva::bench {
 namespace {
@@ -45,7 +45,7 @@ class RecordingBackend : public console::Backend {
   std::vector<Screen> frames_;
 };
 
-class NoPrinter : public shell::Printer {
+class NoPrinter : public output::Printer {
  public:
   std::optional<std::string> Print(std::string_view) override { return std::nullopt; }
 };
@@ -62,7 +62,7 @@ std::vector<Screen> RecordSession() {
   std::string dir = (std::filesystem::temp_directory_path() / "quorva-bench-XXXXXX").string();
   if (::mkdtemp(dir.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   NoPrinter printer;
-  shell::OutputFiles files(dir + "/", dir, printer);
+  output::OutputFiles files(dir + "/", dir, printer);
   RecordingBackend backend(kSession);
   console::Console console(backend);
   shell::Session session{console, files};

@@ -26,7 +26,7 @@
 #include "console/render_diff.hpp"
 #include "console/scripted_backend.hpp"
 #include "console/terminal_backend.hpp"
-#include "shell/output_files.hpp"
+#include "output/output_files.hpp"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -63,7 +63,7 @@ class RecordingBackend : public console::Backend {
   std::vector<Screen> frames_;
 };
 
-class NoPrinter : public shell::Printer {
+class NoPrinter : public output::Printer {
  public:
   std::optional<std::string> Print(std::string_view) override { return std::nullopt; }
 };
@@ -115,7 +115,7 @@ std::vector<Change> RecordChanges() {
   std::string dir = (std::filesystem::temp_directory_path() / "quorva-traffic-XXXXXX").string();
   if (::mkdtemp(dir.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   NoPrinter printer;
-  shell::OutputFiles files(dir + "/", dir, printer);
+  output::OutputFiles files(dir + "/", dir, printer);
   RecordingBackend backend(keys);
   console::Console console(backend);
   shell::Session session{console, files};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compound/compound_help_texts.hpp"
+#include "console/console.hpp"
 #include "numeric/ln_exp.hpp"
 
 namespace quorva::compound {

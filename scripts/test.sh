@@ -31,7 +31,7 @@ cmake --build build-soft -j "$jobs"
 ctest --test-dir build-soft -j "$jobs" --output-on-failure
 
 # The package as a fresh machine gets it: built with cpack, unpacked into an empty root, run from
-# there; then the install tree of cmake --install with its manual page.
+# there; then the install tree of cmake --install with its manual pages and the completion.
 packaging=$(mktemp -d)
 trap 'rm -rf "$packaging"' EXIT
 (cd build && rm -f quorva_*.deb && cpack -G DEB >/dev/null)
@@ -40,14 +40,38 @@ grep -q 'libncursesw6' <<<"$(dpkg-deb -f "$deb" Depends)" || { echo "package: no
 dpkg-deb -x "$deb" "$packaging/root"
 "$packaging/root/usr/bin/quorva" --version
 "$packaging/root/usr/bin/quorva-replay" --version
+for file in usr/share/man/man1/quorva.1.gz usr/share/man/man1/quorva-replay.1.gz \
+  usr/share/man/it/man1/quorva.1.gz usr/share/man/it/man1/quorva-replay.1.gz \
+  usr/share/bash-completion/completions/quorva; do
+  [ -f "$packaging/root/$file" ] || { echo "package: no /$file" >&2; exit 1; }
+done
+bash tests/command/completion.sh "$packaging/root/usr/bin/quorva" \
+  "$packaging/root/usr/share/bash-completion/completions/quorva"
 cmake --install build --prefix "$packaging/prefix" >/dev/null
 "$packaging/prefix/bin/quorva" --version >/dev/null
-man_warnings=$(LC_ALL=C.UTF-8 MANPAGER=cat MANWIDTH=80 man --warnings -l \
-  "$packaging/prefix/share/man/man1/quorva.1.gz" 2>&1 >/dev/null || echo "man failed")
-[ -z "$man_warnings" ] || { echo "quorva.1: $man_warnings" >&2; exit 1; }
+for page in man1/quorva.1.gz man1/quorva-replay.1.gz it/man1/quorva.1.gz it/man1/quorva-replay.1.gz; do
+  man_warnings=$(LC_ALL=C.UTF-8 MANPAGER=cat MANWIDTH=80 man --warnings -l \
+    "$packaging/prefix/share/man/$page" 2>&1 >/dev/null || echo "man failed")
+  [ -z "$man_warnings" ] || { echo "$page: $man_warnings" >&2; exit 1; }
+done
 # Each output read whole before grep -q: under pipefail its early exit could fail the writer.
 grep -q 'iconv -f CP437' <<<"$(LC_ALL=C.UTF-8 MANPAGER=cat man -l "$packaging/prefix/share/man/man1/quorva.1.gz")" ||
   { echo "quorva.1: no iconv line" >&2; exit 1; }
+# man chooses the page by the locale: the Italian one in an Italian locale (built here, so the
+# machine needs none of its own), the English one otherwise; both found from the manual path.
+localedef -i it_IT -f UTF-8 "$packaging/it_IT.UTF-8" >/dev/null 2>&1 || true
+man_in() {
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="$packaging" LANG="$1" \
+    MANPATH="$packaging/prefix/share/man" MANPAGER=cat MANWIDTH=80 man "$2" 2>&1
+}
+for page in quorva quorva-replay; do
+  grep -q '^NOME' <<<"$(man_in it_IT.UTF-8 "$page")" ||
+    { echo "$page: LANG=it_IT.UTF-8 man does not show the Italian page" >&2; exit 1; }
+  grep -q '^NAME' <<<"$(man_in C.UTF-8 "$page")" ||
+    { echo "$page: LANG=C.UTF-8 man does not show the English page" >&2; exit 1; }
+done
+grep -q 'Menù principale' <<<"$(man_in it_IT.UTF-8 quorva)" ||
+  { echo "quorva.1 (it): the accented text is not shown" >&2; exit 1; }
 
 # The same sources for 64-bit ARM (Debian arm64): Debian's cross compiler and the arm64 libraries
 # (cmake/aarch64-linux-gnu.cmake), no sanitizer, fuzzer or benchmark; ctest runs the unit tests,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/help.hpp"
+#include "help/help.hpp"
 #include "shell/number_reader.hpp"
 
 namespace quorva::shell {
@@ -10,26 +10,40 @@ namespace {
 
 constexpr int kInputErrorColour = 11 + console::kBlink;
 
-std::string ReadWord(console::Console& console, EntryKind kind, const PromptInfo& help) {
-  const HelpScope scope(console, [kind, &help] { return PromptHelp(kind, help); });
+// Which common refusal a message is, for its help.
+help::RefusalInfo::Common CommonRefusal(std::string_view message) {
+  using Common = help::RefusalInfo::Common;
+  if (message == kFormatErrorMessage) return Common::kFormat;
+  if (message == kNotPositiveMessage) return Common::kNotPositive;
+  if (message == kAboveLimitMessage) return Common::kAboveLimit;
+  return Common::kNone;
+}
+
+}  // namespace
+
+std::string EnterWord(console::Console& console, help::EntryKind kind,
+                      const help::PromptInfo& help) {
+  const help::HelpScope scope(console, [kind, &help] { return help::PromptHelp(kind, help); });
   for (;;) {
     const std::string line = console.ReadLine();
     if (auto word = FirstWord(line)) return std::string(*word);
   }
 }
 
-}  // namespace
-
-std::optional<numeric::Extended> EnterReal(console::Console& console, const PromptInfo& help) {
-  return ParseReal(ReadWord(console, EntryKind::Real, help));
+std::optional<numeric::Extended> EnterReal(console::Console& console,
+                                           const help::PromptInfo& help) {
+  return ParseReal(EnterWord(console, help::EntryKind::Real, help));
 }
 
-std::optional<std::int32_t> EnterCount(console::Console& console, const PromptInfo& help) {
-  return ParseWhole(ReadWord(console, EntryKind::Count, help));
+std::optional<std::int32_t> EnterCount(console::Console& console, const help::PromptInfo& help) {
+  return ParseWhole(EnterWord(console, help::EntryKind::Count, help));
 }
 
-void InputError(console::Console& console, std::string_view message, const RefusalInfo& help) {
-  const HelpScope scope(console, [message, &help] { return MessageHelp(message, help); });
+void InputError(console::Console& console, std::string_view message, const help::RefusalInfo& why) {
+  help::RefusalInfo info = why;
+  info.common = CommonRefusal(message);
+  const help::HelpScope scope(console,
+                              [message, &info] { return help::MessageHelp(message, info); });
   console.WriteLn();
   console.Write("        ");
   console.TextColor(kInputErrorColour);
@@ -50,7 +64,7 @@ void RangeWarning(console::Console& console, numeric::Extended value, numeric::E
 }
 
 std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Extended limit,
-                                         const ValueMeaning& meaning) {
+                                         const help::ValueMeaning& meaning) {
   const auto value = EnterReal(console, {limit, meaning});
   if (!value) {
     InputError(console, kFormatErrorMessage, {limit, {}});
@@ -62,7 +76,7 @@ std::optional<numeric::Extended> AskReal(console::Console& console, numeric::Ext
 }
 
 std::optional<std::int16_t> AskCount(console::Console& console, std::int16_t limit,
-                                     const ValueMeaning& meaning) {
+                                     const help::ValueMeaning& meaning) {
   const auto value = EnterCount(console, {limit, meaning});
   if (!value) {
     InputError(console, kFormatErrorMessage, {limit, {}});

@@ -1,6 +1,8 @@
 #include "shell/menu_loops.hpp"
 
-#include "shell/help.hpp"
+#include <algorithm>
+
+#include "help/help.hpp"
 #include "shell/menus.hpp"
 
 namespace quorva::shell {
@@ -9,7 +11,7 @@ namespace {
 // Draws the menu and reads one key, in upper case; the help keys show the menu's help.
 console::Key MenuKey(Session& session, const Menu& menu) {
   DrawMenu(session.console, menu);
-  const HelpScope help(session.console, [&menu] { return MenuHelp(menu); });
+  const help::HelpScope help(session.console, [&menu] { return MenuHelp(menu); });
   return console::UpperAscii(session.console.ReadKey());
 }
 
@@ -21,7 +23,7 @@ void SubMenuLoop(Session& session, const Menu& menu, const std::vector<MenuEntry
     if (key == menu.exit_key) return;
     const MenuEntry* chosen = nullptr;
     for (const auto& entry : entries) {
-      if (entry.key == key) chosen = &entry;
+      if (entry.line.key == key) chosen = &entry;
     }
     if (chosen == nullptr || !IsChoice(menu, key)) {
       session.console.Bell();
@@ -33,11 +35,19 @@ void SubMenuLoop(Session& session, const Menu& menu, const std::vector<MenuEntry
 
 }  // namespace
 
+Menu WithChoices(Menu frame, const std::vector<MenuEntry>& entries) {
+  for (const MenuEntry& entry : entries)
+    frame.lines.push_back(entry.line);
+  std::stable_sort(frame.lines.begin(), frame.lines.end(),
+                   [](const MenuLine& a, const MenuLine& b) { return a.row < b.row; });
+  return frame;
+}
+
 void MainLoop(Session& session, const ProgramMenus& menus) {
   const Menu main = MainMenu();
-  const Menu compound = CompoundMenu();
-  const Menu annuities = AnnuityMenu();
-  const Menu amortization = AmortizationMenu();
+  const Menu compound = WithChoices(CompoundMenuFrame(), menus.compound);
+  const Menu annuities = WithChoices(AnnuityMenuFrame(), menus.annuities);
+  const Menu amortization = WithChoices(AmortizationMenuFrame(), menus.amortization);
   for (;;) {
     const console::Key key = MenuKey(session, main);
     if (!IsChoice(main, key)) {

@@ -54,70 +54,19 @@ Menu MainMenu() {
       }};
 }
 
-Menu CompoundMenu() {
+Menu CompoundMenuFrame() {
   return Menu{
       "OPERAZIONI FINANZIARIE SEMPLICI",
       false,
       'S',
       {
           {3, 0, 0, kText, {{"                         OPERAZIONI FINANZIARIE SEMPLICI", 14}}, {}},
-          {6,
-           15,
-           'M',
-           14,
-           {{"  per la ricerca del Montante", kText}},
-           "Montante M = C·(1 + i)ⁿ del capitale C impiegato per n periodi in capitalizzazione "
-           "composta al tasso periodico i."},
-          {8,
-           15,
-           'N',
-           14,
-           {{"  per la ricerca del Numero dei periodi", kText}},
-           "Numero dei periodi n = ln(M/C) / ln(1 + i) in cui il capitale C diventa il "
-           "montante M al tasso periodico i; in generale non è intero."},
-          {10,
-           15,
-           'C',
-           14,
-           {{"  per la ricerca del Capitale iniziale (\"principale\")", kText}},
-           "Capitale iniziale C = M / (1 + i)ⁿ, il valore attuale del montante M disponibile "
-           "fra n periodi al tasso periodico i."},
-          {12,
-           15,
-           'I',
-           14,
-           {{"  per la ricerca del tasso di Interesse", kText}},
-           "Tasso periodico i = (M/C)^(1/n) − 1 al quale il capitale C diventa il montante M "
-           "in n periodi."},
           {14,
            0,
            0,
            kText,
            {{"               ───────────────────────────────────────────────────────", 14}},
            {}},
-          {16,
-           15,
-           'A',
-           14,
-           {{"  tasso periodico -> tasso Annuo effettivo equivalente", kText}},
-           "Dal tasso periodico i, con m periodi in un anno: il tasso annuo effettivo "
-           "equivalente I = (1 + i)^m − 1 e il tasso annuo nominale j = m·i."},
-          {18,
-           15,
-           'E',
-           14,
-           {{"  tasso annuo nominale -> tasso annuo Effettivo equivalente", kText}},
-           "Dal tasso annuo nominale j convertibile m volte l'anno: il tasso periodico i = j/m "
-           "e il tasso annuo effettivo equivalente I = (1 + j/m)^m − 1."},
-          {20,
-           15,
-           'P',
-           14,
-           {{"  tasso annuo effettivo -> tasso ", kText},
-            {"Periodico ", kWhite},
-            {"equivalente", kText}},
-           "Dal tasso annuo effettivo I: il tasso periodico equivalente i = (1 + I)^(1/m) − 1 "
-           "per m periodi in un anno, e il tasso annuo nominale j = m·i."},
           {23,
            15,
            'S',
@@ -127,27 +76,13 @@ Menu CompoundMenu() {
       }};
 }
 
-Menu AmortizationMenu() {
+Menu AmortizationMenuFrame() {
   return Menu{
       "PIANI DI AMMORTAMENTO",
       false,
       'M',
       {
           {6, 0, 0, kText, {{"                             PIANI DI AMMORTAMENTO", 12}}, {}},
-          {9,
-           21,
-           'I',
-           12,
-           {{"  per i piani di ammortamento \"Italiani\"", kText}},
-           "Piano italiano a quota capitale costante QK = A/n: la quota interessi si calcola "
-           "sul debito residuo, quindi la rata decresce."},
-          {11,
-           21,
-           'F',
-           12,
-           {{"  per i piani di ammortamento \"Francesi\"", kText}},
-           "Piano francese a rata costante RP = A/a (rendita posticipata, e la rata "
-           "anticipata RA): la quota capitale cresce, la quota interessi diminuisce."},
           {15,
            21,
            'M',
@@ -157,48 +92,13 @@ Menu AmortizationMenu() {
       }};
 }
 
-Menu AnnuityMenu() {
+Menu AnnuityMenuFrame() {
   return Menu{
       "PROBLEMI SULLE RENDITE COSTANTI",
       false,
       'M',
       {
           {5, 0, 0, kText, {{"                        PROBLEMI SULLE RENDITE COSTANTI", 11}}, {}},
-          {8,
-           16,
-           'S',
-           11,
-           {{"  per la ricerca del valore capitalizzato della rendita (Σ)", kText}},
-           "Montante Σ = RP·((1 + i)ⁿ − 1)/i di n rate posticipate RP al tasso periodico i, "
-           "valutato alla scadenza dell'ultima rata."},
-          {10,
-           16,
-           'N',
-           11,
-           {{"  per la ricerca del Numero di rate", kText}},
-           "Numero di rate n con cui la rata posticipata RP ammortizza il valore attuale A "
-           "al tasso periodico i, e il modo di regolare la parte frazionaria di n."},
-          {12,
-           16,
-           'A',
-           11,
-           {{"  per la ricerca del valore Attuale della rendita", kText}},
-           "Valore attuale A = RP·a, con a = (1 − vⁿ)/i e v = 1/(1 + i), di n rate "
-           "posticipate RP."},
-          {14,
-           16,
-           'R',
-           11,
-           {{"  per la ricerca della Rata", kText}},
-           "Rata costante che ammortizza il valore attuale A in n periodi: posticipata "
-           "RP = A/a e anticipata RA = RP/(1 + i)."},
-          {16,
-           16,
-           'I',
-           11,
-           {{"  per la ricerca del tasso di Interesse della rendita", kText}},
-           "Tasso annuo effettivo al quale n rate RP, k l'anno, hanno valore attuale A; si "
-           "trova per tentativi, con passi sempre più piccoli."},
           {20,
            16,
            'M',
@@ -241,8 +141,8 @@ bool IsChoice(const Menu& menu, console::Key key) {
   return false;
 }
 
-HelpText MenuHelp(const Menu& menu) {
-  HelpText help{"Aiuto: " + std::string(menu.name), {}};
+help::HelpText MenuHelp(const Menu& menu) {
+  help::HelpText help{"Aiuto: " + std::string(menu.name), {}};
   help.paragraphs.push_back("Si preme la lettera colorata, maiuscola o minuscola, senza <Invio>.");
   help.paragraphs.emplace_back();
   for (const auto& line : menu.lines) {

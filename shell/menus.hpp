@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "shell/help.hpp"
+#include "help/help.hpp"
 
 namespace quorva::shell {
 
@@ -34,9 +34,12 @@ struct Menu {
 };
 
 Menu MainMenu();
-Menu CompoundMenu();
-Menu AmortizationMenu();
-Menu AnnuityMenu();
+// The sub-menus without their choices: the name, the title, the lines that are no choice and
+// the line of the key that goes back. Each area's table gives the choices (MenuEntry, in
+// shell/menu_loops.hpp), each with its line and help sentence.
+Menu CompoundMenuFrame();
+Menu AmortizationMenuFrame();
+Menu AnnuityMenuFrame();
 
 // Clears the screen, draws the lines, parks the cursor at column 80 of row 25 and leaves the
 // text colour at 2.
@@ -44,19 +47,6 @@ void DrawMenu(console::Console& console, const Menu& menu);
 // Whether the (upper-case) key is one of the menu's choices, its exit included.
 bool IsChoice(const Menu& menu, console::Key key);
 // One paragraph per choice, in the menu's order.
-HelpText MenuHelp(const Menu& menu);
-
-inline void ShowMainMenu(console::Console& console) {
-  DrawMenu(console, MainMenu());
-}
-inline void ShowCompoundMenu(console::Console& console) {
-  DrawMenu(console, CompoundMenu());
-}
-inline void ShowAmortizationMenu(console::Console& console) {
-  DrawMenu(console, AmortizationMenu());
-}
-inline void ShowAnnuityMenu(console::Console& console) {
-  DrawMenu(console, AnnuityMenu());
-}
+help::HelpText MenuHelp(const Menu& menu);
 
 }  // namespace quorva::shell

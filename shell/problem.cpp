@@ -1,5 +1,7 @@
 #include "shell/problem.hpp"
 
+#include <utility>
+
 #include "numeric/number_format.hpp"
 #include "shell/number_reader.hpp"
 
@@ -41,23 +43,40 @@ std::variant<std::string, Refusal> PromptOf(const Problem& problem, std::size_t 
   const Value& value = problem.values.at(k);
   if (value.prompt_from != nullptr) {
     auto made = value.prompt_from(before);
-    if (auto* refusal = std::get_if<Refusal>(&made)) refusal->value = static_cast<int>(k);
+    if (auto* refusal = std::get_if<Refusal>(&made)) {
+      refusal->value = static_cast<int>(k);
+      refusal->at_prompt = true;
+    }
     return made;
   }
   return std::string(value.prompt) + std::string(value.stressed) + std::string(value.prompt_end);
 }
 
-Outcome Solve(const Problem& problem, const std::vector<Extended>& values) {
-  std::vector<Extended> before;
-  for (std::size_t k = 0; k < problem.values.size(); ++k) {
-    const auto prompt = PromptOf(problem, k, before);
-    if (const auto* refusal = std::get_if<Refusal>(&prompt)) return *refusal;
-    if (const auto message = CheckValue(problem.values[k], values.at(k))) {
-      return Refusal{*message, static_cast<int>(k)};
-    }
-    before.push_back(values[k]);
+std::variant<Extended, Refusal> AcceptValue(const Problem& problem, std::size_t k,
+                                            std::string_view text) {
+  const Value& value = problem.values.at(k);
+  const auto typed = ReadValue(value, text);
+  if (!typed) return Refusal{kFormatErrorMessage, static_cast<int>(k)};
+  if (const auto message = CheckValue(value, *typed)) {
+    return Refusal{*message, static_cast<int>(k)};
   }
-  return problem.compute(values);
+  return *typed;
+}
+
+Dialogue AcceptValues(const Problem& problem, const TypedText& typed, const SolveValues& solve) {
+  std::vector<Extended> values;
+  for (std::size_t k = 0; k < problem.values.size(); ++k) {
+    const auto prompt = PromptOf(problem, k, values);
+    if (const auto* refusal = std::get_if<Refusal>(&prompt)) return *refusal;
+    const auto text = typed(k, std::get<std::string>(prompt));
+    if (!text) return TextRanOut{k};
+    const auto accepted = AcceptValue(problem, k, *text);
+    if (const auto* refusal = std::get_if<Refusal>(&accepted)) return *refusal;
+    values.push_back(std::get<Extended>(accepted));
+  }
+  Outcome outcome = solve ? solve(values) : problem.compute(values);
+  if (const auto* refusal = std::get_if<Refusal>(&outcome)) return *refusal;
+  return Case{std::move(values), std::get<Solution>(std::move(outcome))};
 }
 
 std::string LineText(const Line& line, const Case& worked) {
@@ -79,8 +98,8 @@ std::string_view ReasonFor(const Problem& problem, std::string_view message) {
   return {};
 }
 
-Report ReportOf(const Problem& problem, const Case& worked) {
-  Report report{std::string(problem.code), {}};
+output::Report ReportOf(const Problem& problem, const Case& worked) {
+  output::Report report{std::string(problem.code), {}};
   for (const Line& line : problem.report)
     report.lines.push_back(LineText(line, worked));
   return report;

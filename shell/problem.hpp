@@ -9,15 +9,11 @@
 // Using a description without a screen (the command line):
 //
 //   const shell::Problem& p = *app::FindProblem("SM");      // app/problems.hpp
-//   std::vector<Extended> values;
-//   for (std::size_t k = 0; k < p.values.size(); ++k) {
-//     auto v = shell::ReadValue(p.values[k], words[k]);    // the grammar of its reader
-//     if (!v) -> refused with shell::kFormatErrorMessage
-//     values.push_back(*v);
-//   }
-//   const shell::Outcome out = shell::Solve(p, values);     // every check, then compute
-//   if (auto* r = std::get_if<shell::Refusal>(&out)) -> r->message (r->value: which value)
-//   const shell::Case c{values, std::get<shell::Solution>(out)};
+//   const shell::Dialogue d = shell::AcceptValues(p, [&](std::size_t k, const std::string&) {
+//     return std::optional<std::string>(words[k]);         // the text typed for value k
+//   });                                                     // every check, then the compute
+//   if (auto* r = std::get_if<shell::Refusal>(&d)) -> r->message (r->value: which value)
+//   const shell::Case& c = std::get<shell::Case>(d);
 //   shell::ReportOf(p, c)             -> the report lines (the frame is OutputFiles' business)
 //   shell::LineText(p.rows[k], c)     -> one result row as the screen shows it
 //   c.solution.results[k]             -> the k-th result, described by p.results[k]
@@ -30,13 +26,16 @@
 // The plans (AF, AI) have a description too, for the values (A, n and the periodic effective
 // i%), the compute and the listing: `listing(case, sink)` gives the listing's lines, which
 // OutputFiles::WriteListing frames with its banner. Their screen keeps its own dialogue
-// (amortization/plan_parameters.cpp), so there `rows`, `report` and `actions` are empty.
+// (amortization/plan_parameters.cpp), so there `rows`, `report` and `actions` are empty; what
+// runs a plan without its screen finds it, its rows and its chart through
+// amortization/plan_problem.hpp.
 //
 // A value is an Extended in prompt order; a count is held as its whole value (cast it to
 // std::int16_t after the checks). The descriptions are static objects, one function each,
 // declared by area (compound/compound_problems.hpp, annuities/annuity_problems.hpp,
 // amortization/french_plan.hpp and italian_plan.hpp); app/problems.hpp lists them all.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,9 +43,9 @@
 #include <vector>
 
 #include "numeric/real6.hpp"
+#include "output/report.hpp"
+#include "shell/action_lines.hpp"
 #include "shell/messages.hpp"
-#include "shell/report.hpp"
-#include "shell/result_actions.hpp"
 
 namespace quorva::console {
 class Console;
@@ -69,6 +68,8 @@ struct Refusal {
   static constexpr int kAfterValues = -1;
   std::string_view message = {};
   int value = kAfterValues;
+  // True when it is the prompt of `value` that could not be made: nothing was typed for it.
+  bool at_prompt = false;
 };
 
 // A prompt made from the values typed before it (RN: the bound of the payment), or why it
@@ -213,7 +214,7 @@ struct Problem {
   ActionLines actions = {};
   ScreenHooks hooks = {};
   // The plans only: the listing's lines (without its frame) for the values of a case.
-  void (*listing)(const Case& worked, LineSink& out) = nullptr;
+  void (*listing)(const Case& worked, output::LineSink& out) = nullptr;
   // Why each of the problem's own refusals is made, for the help of its message box.
   std::vector<RefusalReason> reasons = {};
   // For the working, what a student should know about a result that surprises (a negative
@@ -231,13 +232,35 @@ std::optional<std::string_view> CheckValue(const Value& value, Extended typed);
 // The prompt of value k, made from the values before it where the value says so.
 std::variant<std::string, Refusal> PromptOf(const Problem& problem, std::size_t k,
                                             const std::vector<Extended>& before);
-// Everything the screen would check, in the screen's order, then the compute. `values` must
-// hold one number per value of the problem.
-Outcome Solve(const Problem& problem, const std::vector<Extended>& values);
+
+// The text typed for value k, asked once the prompt is made (from the values accepted before
+// it): the screen writes the prompt and waits for a line, the command line takes its k-th word,
+// a test its k-th line. Empty when there is no more text: the loop stops there.
+using TypedText =
+    std::function<std::optional<std::string>(std::size_t k, const std::string& prompt)>;
+// What turns the accepted values into the outcome: the problem's compute, or on the screen its
+// `solve` hook, which shows something meanwhile.
+using SolveValues = std::function<Outcome(const std::vector<Extended>& values)>;
+// The text ran out before value `value` (only a test's lines run out).
+struct TextRanOut {
+  std::size_t value = 0;
+};
+using Dialogue = std::variant<Case, Refusal, TextRanOut>;
+
+// Value k typed as `text`: read by the value's reader (kFormatErrorMessage when it is not a
+// number of its grammar), then not above 0 and the limit (CheckValue). A refusal names k.
+std::variant<Extended, Refusal> AcceptValue(const Problem& problem, std::size_t k,
+                                            std::string_view text);
+// The one value loop of every problem, for the screen, the command line and the tests: for each
+// value in prompt order its prompt (PromptOf: RN's payment cannot be asked when its bound
+// overflows), the text typed for it (AcceptValue); once all are accepted the compute (or
+// `solve`). The first refusal ends it.
+Dialogue AcceptValues(const Problem& problem, const TypedText& typed,
+                      const SolveValues& solve = {});
 
 // One row or report line as text.
 std::string LineText(const Line& line, const Case& worked);
 // The report of a solved case.
-Report ReportOf(const Problem& problem, const Case& worked);
+output::Report ReportOf(const Problem& problem, const Case& worked);
 
 }  // namespace quorva::shell

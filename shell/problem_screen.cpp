@@ -1,9 +1,11 @@
 #include "shell/problem_screen.hpp"
 
 #include <string>
+#include <utility>
 
 #include "shell/entry.hpp"
-#include "shell/help_problem.hpp"
+#include "shell/problem_help.hpp"
+#include "shell/result_actions.hpp"
 #include "shell/screen_text.hpp"
 
 namespace quorva::shell {
@@ -22,12 +24,10 @@ void WritePrompt(console::Console& console, const Value& value, const std::strin
   }
 }
 
-std::optional<Extended> EnterValue(console::Console& console, const Value& value) {
-  const PromptInfo help = PromptInfoOf(value);
-  if (value.reader == Reader::kReal) return EnterReal(console, help);
-  const auto whole = EnterCount(console, help);
-  if (!whole) return std::nullopt;
-  return static_cast<Extended>(*whole);
+std::string EnterText(console::Console& console, const Value& value) {
+  return EnterWord(console,
+                   value.reader == Reader::kReal ? help::EntryKind::Real : help::EntryKind::Count,
+                   PromptInfoOf(value));
 }
 
 }  // namespace
@@ -51,33 +51,29 @@ void WriteTitle(console::Console& console, const Title& title) {
 
 bool AskOnce(console::Console& console, const Problem& problem, Case& worked) {
   WriteTitle(console, problem.title);
-  std::vector<Extended> values;
-  for (std::size_t k = 0; k < problem.values.size(); ++k) {
+  const auto typed = [&console, &problem](std::size_t k, const std::string& prompt) {
     const Value& value = problem.values[k];
-    const auto prompt = PromptOf(problem, k, values);
-    if (const auto* refusal = std::get_if<Refusal>(&prompt)) {
-      InputError(console, refusal->message, {std::nullopt, ReasonFor(problem, refusal->message)});
-      return false;
-    }
-    WritePrompt(console, value, std::get<std::string>(prompt));
-    const auto typed = EnterValue(console, value);
-    if (!typed) {
-      InputError(console, kFormatErrorMessage, {value.limit, {}});
-      return false;
-    }
-    if (const auto message = CheckValue(value, *typed)) {
-      InputError(console, *message, {value.limit, ReasonFor(problem, *message)});
-      return false;
-    }
-    values.push_back(*typed);
+    WritePrompt(console, value, prompt);
+    return std::optional<std::string>(EnterText(console, value));
+  };
+  SolveValues solve;
+  if (problem.hooks.solve != nullptr) {
+    solve = [&console, &problem](const std::vector<Extended>& values) {
+      return problem.hooks.solve(console, problem, values);
+    };
   }
-  Outcome outcome = problem.hooks.solve != nullptr ? problem.hooks.solve(console, problem, values)
-                                                   : problem.compute(values);
-  if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-    InputError(console, refusal->message, {std::nullopt, ReasonFor(problem, refusal->message)});
+  Dialogue dialogue = AcceptValues(problem, typed, solve);
+  if (const auto* refusal = std::get_if<Refusal>(&dialogue)) {
+    // A value's refusal tells its limit; one of the values together, or of a prompt, none.
+    std::optional<Extended> limit;
+    if (refusal->value != Refusal::kAfterValues && !refusal->at_prompt) {
+      limit = problem.values[static_cast<std::size_t>(refusal->value)].limit;
+    }
+    InputError(console, refusal->message, {limit, ReasonFor(problem, refusal->message)});
     return false;
   }
-  worked = Case{std::move(values), std::get<Solution>(std::move(outcome))};
+  // The screen's text never runs out: a line is waited for.
+  worked = std::get<Case>(std::move(dialogue));
   return true;
 }
 
@@ -110,8 +106,8 @@ void RunProblem(Session& session, const Problem& problem, Case& worked) {
            ActionChoice::Repeat);
 }
 
-MenuEntry ProblemEntry(console::Key key, const Problem& problem, ProblemCases& cases) {
-  return {key, [&problem, &cases](Session& session) {
+MenuEntry ProblemEntry(MenuLine line, const Problem& problem, ProblemCases& cases) {
+  return {std::move(line), [&problem, &cases](Session& session) {
             RunProblem(session, problem, cases.Of(problem));
           }};
 }

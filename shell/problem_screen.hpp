@@ -40,7 +40,7 @@ class ProblemCases {
   std::map<std::string, Case, std::less<>> cases_;
 };
 
-// The sub-menu choice `key` that runs the problem on its case in `cases`.
-MenuEntry ProblemEntry(console::Key key, const Problem& problem, ProblemCases& cases);
+// The sub-menu choice on `line` that runs the problem on its case in `cases`.
+MenuEntry ProblemEntry(MenuLine line, const Problem& problem, ProblemCases& cases);
 
 }  // namespace quorva::shell

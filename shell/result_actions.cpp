@@ -25,8 +25,8 @@ void Park(console::Console& console) {
 
 }  // namespace
 
-OutputTarget ReportTarget(Session& session, std::function<Report()> writer) {
-  OutputFiles& files = session.files;
+OutputTarget ReportTarget(Session& session, std::function<output::Report()> writer) {
+  output::OutputFiles& files = session.files;
   return OutputTarget{[&files, writer = std::move(writer)] { files.WriteReport(writer()); },
                       [&files] { return files.PrintReport(); },
                       [&files] { return files.SaveReport(); }};
@@ -50,11 +50,11 @@ void WriteActionLines(console::Console& console, const ActionLines& lines) {
 }
 
 ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target,
-                           std::function<HelpText()> help,
+                           std::function<help::HelpText()> help,
                            const std::function<bool(console::Key)>& own_key) {
   console::Console& console = session.console;
   BottomLineNotice notice(console);
-  const HelpScope help_scope(console, std::move(help));
+  const help::HelpScope help_scope(console, std::move(help));
   for (;;) {
     const console::Key key = console::UpperAscii(console.ReadKey());
     notice.Dismiss();
@@ -72,10 +72,11 @@ ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target,
 }
 
 ActionChoice ResultActions(Session& session, const ActionLines& lines,
-                           std::function<Report()> writer, WorkingSource working) {
+                           std::function<output::Report()> writer, help::WorkingSource working) {
   WriteActionLines(session.console, lines);
   auto help = [working = std::move(working)] {
-    return ResultActionsHelp(working ? std::optional<Working>(working()) : std::nullopt);
+    return help::ResultActionsHelp(working ? std::optional<help::Working>(working())
+                                           : std::nullopt);
   };
   return ActionKeyLoop(session, ReportTarget(session, std::move(writer)), std::move(help));
 }

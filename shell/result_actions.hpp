@@ -4,21 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "shell/help.hpp"
-#include "shell/help_actions.hpp"
-#include "shell/report.hpp"
+#include "help/help.hpp"
+#include "help/help_actions.hpp"
+#include "output/report.hpp"
+#include "shell/action_lines.hpp"
 #include "shell/session.hpp"
 
 namespace quorva::shell {
 
 enum class ActionChoice { Back, Repeat };
-
-// How a screen lays out the four action lines.
-struct ActionLines {
-  int empty_lines = 0;               // written before the first action line
-  bool print_trailing_blank = true;  // "          per Stampare " or without its last blank
-  bool end_last_line = true;         // false where the last line would scroll the screen
-};
 
 // What the print and save keys act on: a temporary file rewritten before each press, and the
 // print and save of that file (empty on success, otherwise the message for row 25).
@@ -28,7 +22,7 @@ struct OutputTarget {
   std::function<std::optional<std::string>()> save;
 };
 
-OutputTarget ReportTarget(Session& session, std::function<Report()> writer);
+OutputTarget ReportTarget(Session& session, std::function<output::Report()> writer);
 
 // The four action lines (F, S, M, any other key), then the cursor parked at column 80, row 25.
 void WriteActionLines(console::Console& console, const ActionLines& lines);
@@ -36,11 +30,12 @@ void WriteActionLines(console::Console& console, const ActionLines& lines);
 // Repeat. The help keys show `help`; a key that `own_key` answers itself (it returns true) leaves
 // the loop waiting.
 ActionChoice ActionKeyLoop(Session& session, const OutputTarget& target,
-                           std::function<HelpText()> help,
+                           std::function<help::HelpText()> help,
                            const std::function<bool(console::Key)>& own_key = {});
 // Both of the above with the report of a screen; the help shows the working of the result.
 ActionChoice ResultActions(Session& session, const ActionLines& lines,
-                           std::function<Report()> writer, WorkingSource working = {});
+                           std::function<output::Report()> writer,
+                           help::WorkingSource working = {});
 
 // Shows a failed print or save in one line on row 25 (without scrolling) and, at the next key,
 // puts back what the row held.

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "console/console.hpp"
-#include "shell/output_files.hpp"
+#include "output/output_files.hpp"
 
 namespace quorva::shell {
 
 // What every screen works with: the console and the output files.
 struct Session {
   console::Console& console;
-  OutputFiles& files;
+  output::OutputFiles& files;
 };
 
 }  // namespace quorva::shell

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "shell/help.hpp"
-#include "shell/help_general.hpp"
+#include "help/help.hpp"
+#include "help/help_general.hpp"
 #include "shell/screen_text.hpp"
 
 namespace quorva::shell {
@@ -43,7 +43,7 @@ void SplashScreen(console::Console& console) {
   console.WriteLn("                                 Premere un tasto");
   console.GotoXY(console::kColumns, console::kRows);
   {
-    const HelpScope help(console, UsageHelp);
+    const help::HelpScope help(console, help::UsageHelp);
     console.ReadKey();
   }
   console.ShowCursor();
@@ -61,7 +61,7 @@ void FarewellScreen(Session& session) {
   console.Write("                                 Premi un tasto");
   console.GotoXY(console::kColumns, console::kRows);
   {
-    const HelpScope help(console, FarewellHelp);
+    const help::HelpScope help(console, help::FarewellHelp);
     console.ReadKey();
   }
   console.ShowCursor();

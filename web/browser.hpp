@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "console/web_backend.hpp"
-#include "shell/output_files.hpp"
-#include "shell/printer.hpp"
+#include "output/output_files.hpp"
+#include "output/printer.hpp"
 
 namespace quorva::web {
 
@@ -21,14 +21,14 @@ class PageTerminal : public console::WebTerminal {
 };
 
 // Printing is the browser's print dialog, with the text the spooler would get.
-class PagePrinter : public shell::Printer {
+class PagePrinter : public output::Printer {
  public:
   std::optional<std::string> Print(std::string_view utf8_text) override;
 };
 
 // The binders' folder kept in the browser's storage: read back before an append (another tab
 // may have saved meanwhile), written after it.
-class BrowserStorage : public shell::OutputFiles::BinderStore {
+class BrowserStorage : public output::OutputFiles::BinderStore {
  public:
   std::optional<std::string> Load() override;
   std::optional<std::string> Keep() override;

@@ -8,8 +8,8 @@
 #include "app/program.hpp"
 #include "console/console.hpp"
 #include "console/web_backend.hpp"
-#include "shell/output_files.hpp"
-#include "shell/runtime_error.hpp"
+#include "output/output_files.hpp"
+#include "output/runtime_error.hpp"
 #include "web/browser.hpp"
 
 namespace {
@@ -18,14 +18,14 @@ void RunOnce(quorva::web::PageTerminal& terminal, quorva::web::PagePrinter& prin
              quorva::web::BrowserStorage& storage) {
   quorva::console::WebBackend backend(terminal);
   // The temporary files stay in memory; only the binders go to the browser's storage.
-  auto files = quorva::shell::OutputFiles::InMemory(quorva::web::kBinderFolder, printer);
+  auto files = quorva::output::OutputFiles::InMemory(quorva::web::kBinderFolder, printer);
   files.KeepBindersIn(storage);
   quorva::console::Console console(backend);
   quorva::shell::Session session{console, files};
   try {
     quorva::app::RunProgram(session);
     backend.Release();
-  } catch (const quorva::shell::RuntimeError& error) {
+  } catch (const quorva::output::RuntimeError& error) {
     backend.Release();
     terminal.Write("\r\nRuntime error " + std::to_string(error.code) + "\r\n");
   } catch (const std::exception& error) {

@@ -23,7 +23,7 @@ class RecordingBackend : public console::ScriptedBackend {
 TEST(AnnuityRate, ThinkingIsShownBlinkingDuringTheSearchThenDeleted) {
   quorva::testing::TempDir dir;
   quorva::testing::FakePrinter printer;
-  shell::OutputFiles files(dir.path() + "/", dir.path(), printer);
+  output::OutputFiles files(dir.path() + "/", dir.path(), printer);
   RecordingBackend backend;
   console::Console console(backend);
   shell::Session session{console, files};

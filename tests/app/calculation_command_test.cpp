@@ -21,6 +21,7 @@
 #include "app/problems.hpp"
 #include "shell/messages.hpp"
 #include "shell/problem.hpp"
+#include "tests/support/problem_results.hpp"
 #include "tests/support/scripted_run.hpp"
 
 namespace quorva::app {
@@ -197,10 +198,7 @@ TEST(CalculationCommand, EveryResultHasTheScreensDigitsInEveryFormat) {
     const auto numbers = JsonNumbers(json, "\"risultati\"");
     ASSERT_EQ(numbers.size(), c.digits.size());
     const shell::Problem& problem = *FindProblem(c.code);
-    std::vector<numeric::Extended> values;
-    for (std::size_t k = 0; k < c.values.size(); ++k)
-      values.push_back(*shell::ReadValue(problem.values[k], c.values[k]));
-    const auto solution = std::get<shell::Solution>(shell::Solve(problem, values));
+    const shell::Solution solution = testing::CaseOf(problem, c.values).solution;
     for (std::size_t k = 0; k < c.digits.size(); ++k) {
       EXPECT_EQ(numbers[k].first, c.digits[k]);
       EXPECT_TRUE(SameExtended(numbers[k].second, solution.results[k])) << numbers[k].second;

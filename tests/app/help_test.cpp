@@ -11,12 +11,13 @@
 #include "annuities/annuity_menu.hpp"
 #include "app/problems.hpp"
 #include "compound/compound_menu.hpp"
+#include "help/help.hpp"
+#include "help/help_actions.hpp"
 #include "numeric/number_format.hpp"
-#include "shell/help.hpp"
-#include "shell/help_actions.hpp"
-#include "shell/help_problem.hpp"
 #include "shell/menus.hpp"
+#include "shell/problem_help.hpp"
 #include "shell/problem_screen.hpp"
+#include "tests/support/problem_results.hpp"
 #include "tests/support/scripted_run.hpp"
 
 namespace quorva {
@@ -59,9 +60,9 @@ std::string Collapsed(std::string text) {
   return text;
 }
 
-std::string AllLines(const shell::HelpText& text) {
+std::string AllLines(const help::HelpText& text) {
   std::string all;
-  for (const auto& page : shell::HelpPages(text)) {
+  for (const auto& page : help::HelpPages(text)) {
     for (const auto& line : page)
       all += line + "\n";
   }
@@ -156,31 +157,30 @@ TEST(Help, EveryChoiceOfAMenuHasItsSentenceAndItsProblemAndNothingElseIsAChoice)
   shell::ProblemCases cases;
   amortization::PlanWorkingValues plans;
   struct Case {
-    shell::Menu menu;
+    shell::Menu frame;
     std::vector<shell::MenuEntry> entries;
   };
   const Case menus[] = {
-      {shell::CompoundMenu(), compound::CompoundMenuEntries(cases)},
-      {shell::AnnuityMenu(), annuities::AnnuityMenuEntries(cases)},
-      {shell::AmortizationMenu(), amortization::AmortizationMenuEntries(plans)},
+      {shell::CompoundMenuFrame(), compound::CompoundMenuEntries(cases)},
+      {shell::AnnuityMenuFrame(), annuities::AnnuityMenuEntries(cases)},
+      {shell::AmortizationMenuFrame(), amortization::AmortizationMenuEntries(plans)},
   };
   for (const Case& c : menus) {
-    SCOPED_TRACE(std::string(c.menu.name));
-    std::vector<console::Key> shown;
-    for (const shell::MenuLine& line : c.menu.lines) {
+    SCOPED_TRACE(std::string(c.frame.name));
+    // The frame's only choice is the way back; every other one is an area's, with a problem.
+    for (const shell::MenuLine& line : c.frame.lines) {
+      if (line.key == 0) continue;
+      EXPECT_EQ(line.key, c.frame.exit_key);
+    }
+    for (const shell::MenuEntry& entry : c.entries) {
+      EXPECT_TRUE(entry.run) << console::EncodeUtf8(entry.line.key);
+      EXPECT_NE(entry.line.key, c.frame.exit_key);
+    }
+    const shell::Menu menu = shell::WithChoices(c.frame, c.entries);
+    const std::string help = AllLines(shell::MenuHelp(menu));
+    for (const shell::MenuLine& line : menu.lines) {
       if (line.key == 0) continue;
       EXPECT_FALSE(line.help.empty()) << console::EncodeUtf8(line.key);
-      if (line.key != c.menu.exit_key) shown.push_back(line.key);
-    }
-    std::vector<console::Key> run;
-    for (const shell::MenuEntry& entry : c.entries)
-      run.push_back(entry.key);
-    std::sort(shown.begin(), shown.end());
-    std::sort(run.begin(), run.end());
-    EXPECT_EQ(shown, run);
-    const std::string help = AllLines(shell::MenuHelp(c.menu));
-    for (const shell::MenuLine& line : c.menu.lines) {
-      if (line.key == 0) continue;
       EXPECT_NE(help.find("  " + console::EncodeUtf8(line.key) + "  "), std::string::npos);
     }
   }
@@ -289,9 +289,9 @@ TEST(Help, APlanOfOnePageOffersNoPreviousPage) {
 }
 
 TEST(Help, ALongTextIsPagedWithTheKeysOfTheSchedulePages) {
-  const auto pages = shell::HelpPages(shell::HelpText{
+  const auto pages = help::HelpPages(help::HelpText{
       "lunga",
-      std::vector<std::string>(static_cast<std::size_t>(shell::kHelpRowsPerPage) * 2 + 3, "riga")});
+      std::vector<std::string>(static_cast<std::size_t>(help::kHelpRowsPerPage) * 2 + 3, "riga")});
   ASSERT_EQ(pages.size(), 3u);
 
   struct Case {
@@ -341,7 +341,7 @@ TEST(Help, ParagraphsWrapWithinThePageAndKeepTheirIndent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(shell::WrapParagraph(c.text, c.width), c.lines);
+    EXPECT_EQ(help::WrapParagraph(c.text, c.width), c.lines);
   }
 }
 
@@ -377,15 +377,15 @@ TEST(Help, TheWorkingAtAResultEndsWithTheResultAsPrinted) {
     const console::Screen& help = screens.back();
     EXPECT_NE(help.RowText(1).find("calcolo svolto"), std::string::npos);
 
-    const shell::Working working = shell::ProblemWorking(problem, worked);
+    const help::Working working = shell::ProblemWorking(problem, worked);
     ASSERT_FALSE(working.steps.empty());
     // The last intermediate value is the last result, printed in full.
     EXPECT_EQ(working.steps.back().value, worked.solution.results.back());
-    const std::string all = AllLines(shell::ResultActionsHelp(working));
+    const std::string all = AllLines(help::ResultActionsHelp(working));
     // A step too long for its line goes on under it: read the lines as one text.
     std::string flowing = all;
     std::replace(flowing.begin(), flowing.end(), '\n', ' ');
-    const std::string last_value = "= " + shell::FullValue(worked.solution.results.back()) + " ";
+    const std::string last_value = "= " + help::FullValue(worked.solution.results.back()) + " ";
     EXPECT_NE(Collapsed(flowing).find(last_value), std::string::npos) << all;
     // "Sullo schermo" repeats the result rows as the screen shows them.
     ASSERT_FALSE(working.printed.empty());
@@ -395,7 +395,7 @@ TEST(Help, TheWorkingAtAResultEndsWithTheResultAsPrinted) {
         << result.Text();
     EXPECT_NE(all.find("Sullo schermo: " + working.printed.substr(0, 40)), std::string::npos);
     // The first page on the screen is the first page of the text.
-    const auto pages = shell::HelpPages(shell::ResultActionsHelp(working));
+    const auto pages = help::HelpPages(help::ResultActionsHelp(working));
     EXPECT_EQ(help.RowText(3), " " + pages[0][0]);
   }
 }
@@ -409,22 +409,19 @@ TEST(Help, ThePowerWithoutItsRoundingStartsFromTheSameNumbersAsTheRoundedOne) {
   for (const ProblemCase& c : kProblems) {
     SCOPED_TRACE(c.code);
     const shell::Problem& problem = *app::FindProblem(c.code);
-    shell::Case worked;
-    for (std::size_t k = 0; k < c.lines.size(); ++k)
-      worked.values.push_back(shell::ReadValue(problem.values[k], c.lines[k]).value());
-    worked.solution = std::get<shell::Solution>(shell::Solve(problem, worked.values));
-    const shell::Working working = shell::ProblemWorking(problem, worked);
-    for (const shell::WorkingStep& step : working.steps) {
+    const shell::Case worked =
+        testing::CaseOf(problem, std::vector<std::string>(c.lines.begin(), c.lines.end()));
+    const help::Working working = shell::ProblemWorking(problem, worked);
+    for (const help::WorkingStep& step : working.steps) {
       const auto at = step.name.find(kUnrounded);
       if (at == std::string::npos) continue;
       // The expression first, then the words: "(1 + i)^n (senza arrotondamento)".
       ASSERT_GT(at, 1u) << step.name;
       EXPECT_EQ(at + kUnrounded.size(), step.name.size()) << step.name;
       const std::string expression = step.name.substr(0, at - 1);
-      const auto rounded = std::find_if(working.steps.begin(), working.steps.end(),
-                                        [&](const shell::WorkingStep& s) {
-                                          return s.name == expression + std::string(kRounded);
-                                        });
+      const auto rounded = std::find_if(
+          working.steps.begin(), working.steps.end(),
+          [&](const help::WorkingStep& s) { return s.name == expression + std::string(kRounded); });
       ASSERT_NE(rounded, working.steps.end()) << step.name;
       EXPECT_EQ(step.how, rounded->how) << step.name;
       ++compared;

@@ -1,33 +1,15 @@
 #!/usr/bin/env bash
-# A whole session in a real terminal: a future value computed, saved twice, the program left
+# A whole session in a real terminal: a future value computed and saved, the program left
 # with X; the exit code, the binder and the temporary files checked.
 set -euo pipefail
 source "$(dirname "$0")/tmux_lib.bash"
 
 start_program "TEMP=$WORK/"
-wait_for "Premere un tasto"
-keys x
-wait_for "MENU PRINCIPALE"
-keys s
-wait_for "OPERAZIONI FINANZIARIE SEMPLICI"
-keys m
-wait_for "RICERCA DEL MONTANTE"
-keys 1000 Enter
-wait_for "(max. 40) :"
-keys 5 Enter
-wait_for "(Intero, max 250)"
-keys 10 Enter
-wait_for "M =       1628.89462677"
+reach_future_value
 grep -qF "C =       1000" <<<"$(screen_text)" || fail "C row"
 keys f
 for _ in $(seq 1 300); do [ -s "$WORK/uscita.txt" ] && break; sleep 0.1; done
-keys m
-wait_for "OPERAZIONI FINANZIARIE SEMPLICI"
-keys s
-wait_for "MENU PRINCIPALE"
-keys x
-wait_for "Premi un tasto"
-keys q
+leave_from_result
 code=$(wait_exit)
 [ "$code" = "0" ] || fail "exit code $code"
 

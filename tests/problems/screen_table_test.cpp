@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "compound/compound_problems.hpp"
-#include "shell/cp437.hpp"
+#include "output/cp437.hpp"
 #include "shell/number_reader.hpp"
 #include "shell/problem_screen.hpp"
 #include "tests/problems/screen_table.hpp"
+#include "tests/support/problem_results.hpp"
 #include "tests/support/scripted_run.hpp"
 
 namespace quorva::testing {
@@ -37,7 +38,7 @@ const TypedLines& ReportTyped(const ScreenCase& c) {
 }
 
 std::string ReportBytes(const ScreenCase& c) {
-  return shell::EncodeCp437(CrLfLines(c.report));
+  return output::EncodeCp437(CrLfLines(c.report));
 }
 
 std::string ReportPrinted(const ScreenCase& c) {
@@ -159,26 +160,12 @@ std::vector<std::string> Words(const TypedLines& typed) {
   return words;
 }
 
-// What the pure functions say of values typed up to a refusal: the message of the first value
-// the reader, the checks or the prompts refuse, or else the compute's once all are there.
+// What the value loop says without a screen of values typed up to a refusal: the message of
+// the first value the reader, the checks or the prompts refuse, or else the compute's once all
+// are there.
 std::string_view PureRefusal(const shell::Problem& problem, const TypedLines& typed) {
-  std::vector<numeric::Extended> values;
-  for (const std::string& word : Words(typed)) {
-    const std::size_t k = values.size();
-    const auto prompt = shell::PromptOf(problem, k, values);
-    if (const auto* refusal = std::get_if<shell::Refusal>(&prompt)) return refusal->message;
-    const auto value = shell::ReadValue(problem.values[k], word);
-    if (!value) return shell::kFormatErrorMessage;
-    if (const auto message = shell::CheckValue(problem.values[k], *value)) return *message;
-    values.push_back(*value);
-  }
-  if (values.size() < problem.values.size()) {
-    const auto prompt = shell::PromptOf(problem, values.size(), values);
-    if (const auto* refusal = std::get_if<shell::Refusal>(&prompt)) return refusal->message;
-    return {};
-  }
-  const shell::Outcome outcome = shell::Solve(problem, values);
-  if (const auto* refusal = std::get_if<shell::Refusal>(&outcome)) return refusal->message;
+  const shell::Dialogue dialogue = testing::SolveTyped(problem, Words(typed));
+  if (const auto* refusal = std::get_if<shell::Refusal>(&dialogue)) return refusal->message;
   return {};
 }
 
@@ -199,12 +186,8 @@ TEST(ProblemScreens, ThePureFunctionsWriteTheRowsOfTheScreen) {
     for (const Solved& s : all) {
       SCOPED_TRACE(Code(c) + " " + s.typed.front() + " ... " + s.typed.back());
       const shell::Problem& problem = c.problem();
-      std::vector<numeric::Extended> values;
-      for (const std::string& word : Words(s.typed))
-        values.push_back(shell::ReadValue(problem.values[values.size()], word).value());
-      const shell::Outcome outcome = shell::Solve(problem, values);
-      ASSERT_TRUE(std::holds_alternative<shell::Solution>(outcome));
-      const shell::Case worked{values, std::get<shell::Solution>(outcome)};
+      const shell::Case worked = testing::CaseOf(problem, Words(s.typed));
+      const std::vector<numeric::Extended>& values = worked.values;
       std::vector<std::string> texts;
       for (const shell::Line& line : problem.rows)
         texts.push_back(LineText(line, worked));

@@ -138,13 +138,7 @@ binder_case() {
   tail -n 1 <<<"$(screen_text)" | grep -qF "Salvataggio su uscita.txt non riuscito" ||
     fail "$what: the failure is not on row 25"
   # The program goes on: the next key puts row 25 back, S and M still work.
-  keys m
-  wait_for "OPERAZIONI FINANZIARIE SEMPLICI"
-  keys s
-  wait_for "MENU PRINCIPALE"
-  keys x
-  wait_for "Premi un tasto"
-  keys q
+  leave_from_result
   [ "$(wait_exit)" = 0 ] || fail "$what: exit code"
   expect_terminal_restored
   if [ -s "$WORK/before" ]; then

@@ -24,10 +24,10 @@
 #include "console/backend.hpp"
 #include "console/console.hpp"
 #include "console/key_map.hpp"
-#include "shell/output_files.hpp"
-#include "shell/printer.hpp"
-#include "shell/report.hpp"
-#include "shell/runtime_error.hpp"
+#include "output/output_files.hpp"
+#include "output/printer.hpp"
+#include "output/report.hpp"
+#include "output/runtime_error.hpp"
 #include "tests/support/scripted_run.hpp"
 
 namespace quorva::testing {
@@ -96,7 +96,7 @@ bool SplitLine(std::string_view text, std::string_view eol, std::string_view& li
 // The code of a report header or a listing banner, or empty when the line is neither.
 std::string FrameCode(std::string_view line) {
   for (const auto code : kCodes) {
-    if (line == shell::ReportHeader(code) || line == shell::ListingBanner(code)) {
+    if (line == output::ReportHeader(code) || line == output::ListingBanner(code)) {
       return std::string(code);
     }
   }
@@ -196,7 +196,7 @@ class BinderWatch {
 };
 
 // The printer of the soak: checks every text it is given and refuses some on purpose.
-class SoakPrinter : public shell::Printer {
+class SoakPrinter : public output::Printer {
  public:
   SoakPrinter(std::uint64_t seed, SoakFigures& figures)
       : rng_(seed ^ 0x9E3779B97F4A7C15ULL), figures_(figures) {}
@@ -783,7 +783,7 @@ class NeighbourProgram {
       "\n       ---ZZ---ZZ---ZZ---ZZ---ZZ---ZZ---ZZ---ZZ\n       Z = 1\n";
   static constexpr std::uint64_t kMostTurns = 3000;
 
-  class Recorder : public shell::Printer {
+  class Recorder : public output::Printer {
    public:
     std::optional<std::string> Print(std::string_view text) override {
       if (text != kPrinted) wrong = std::string(text.substr(0, 200));
@@ -795,9 +795,9 @@ class NeighbourProgram {
   void Run(const std::string& temp) {
     try {
       Recorder printer;
-      shell::OutputFiles files(temp, folder_, printer);
+      output::OutputFiles files(temp, folder_, printer);
       for (std::uint64_t turn = 0; !stop_ && turn < kMostTurns; ++turn) {
-        files.WriteReport(shell::Report{"ZZ", {"       Z = 1"}});
+        files.WriteReport(output::Report{"ZZ", {"       Z = 1"}});
         const bool save = turn % 2 == 0;
         const auto failure = save ? files.SaveReport() : files.PrintReport();
         // Only a file held all the patience by the program under test may refuse it.
@@ -845,7 +845,7 @@ std::string RunSoak(const SoakOptions& options, SoakFigures& figures) {
   for (;;) {
     backend.NewRun();
     const bool blocked_binders = runs() % 5 == 0;
-    shell::OutputFiles files(dir.path() + "/", blocked_binders ? blocked : dir.path(), printer);
+    output::OutputFiles files(dir.path() + "/", blocked_binders ? blocked : dir.path(), printer);
     console::Console console(backend);
     shell::Session session{console, files};
     ++figures.runs;

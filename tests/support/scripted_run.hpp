@@ -6,8 +6,8 @@
 
 #include "console/console.hpp"
 #include "console/scripted_backend.hpp"
-#include "shell/output_files.hpp"
-#include "shell/printer.hpp"
+#include "output/output_files.hpp"
+#include "output/printer.hpp"
 #include "shell/session.hpp"
 
 namespace quorva::testing {
@@ -30,7 +30,7 @@ class TempDir {
 };
 
 // Keeps what it was asked to print; can be told to fail.
-class FakePrinter : public shell::Printer {
+class FakePrinter : public output::Printer {
  public:
   std::optional<std::string> Print(std::string_view utf8_text) override;
   std::vector<std::string> printed;
@@ -49,7 +49,7 @@ class ScriptedRun {
   shell::Session& session() { return session_; }
   FakePrinter& printer() { return printer_; }
   const TempDir& dir() const { return dir_; }
-  shell::OutputFiles& files() { return files_; }
+  output::OutputFiles& files() { return files_; }
 
   // Runs the whole program; true when it reached its end, false when the keys ran out first.
   bool RunProgram();
@@ -73,7 +73,7 @@ class ScriptedRun {
   console::ScriptedBackend backend_;
   console::Console console_{backend_};
   FakePrinter printer_;
-  shell::OutputFiles files_;
+  output::OutputFiles files_;
   shell::Session session_{console_, files_};
 };
 

@@ -14,6 +14,7 @@
 
 #include "app/program.hpp"
 #include "bench/pty_terminal.hpp"
+#include "bench/recorded_session.hpp"
 #include "console/render_diff.hpp"
 #include "console/scripted_backend.hpp"
 #include "console/terminal_backend.hpp"
@@ -25,31 +26,6 @@ namespace {
 
 using console::Screen;
 
-// Keeps a copy of the screen at every wait, as the user saw it.
-class RecordingBackend : public console::Backend {
- public:
-  explicit RecordingBackend(std::u32string_view keys) : keys_(keys.begin(), keys.end()) {}
-  console::Key WaitKey(const Screen& screen) override {
-    frames_.push_back(screen);
-    if (keys_.empty()) throw console::ScriptExhausted();
-    const console::Key key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-  void Present(const Screen& screen) override { frames_.push_back(screen); }
-  void Bell() override {}
-  const std::vector<Screen>& frames() const { return frames_; }
-
- private:
-  std::deque<console::Key> keys_;
-  std::vector<Screen> frames_;
-};
-
-class NoPrinter : public output::Printer {
- public:
-  std::optional<std::string> Print(std::string_view) override { return std::nullopt; }
-};
-
 // A future value, then a French plan of 1200 rows paged to its end (when the plan screens are
 // there; otherwise those keys only ring the bell at the menus).
 constexpr std::u32string_view kSession =
@@ -59,19 +35,8 @@ constexpr std::u32string_view kSession =
     U"mmxq";
 
 std::vector<Screen> RecordSession() {
-  std::string dir = (std::filesystem::temp_directory_path() / "quorva-bench-XXXXXX").string();
-  if (::mkdtemp(dir.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  NoPrinter printer;
-  output::OutputFiles files(dir + "/", dir, printer);
-  RecordingBackend backend(kSession);
-  console::Console console(backend);
-  shell::Session session{console, files};
-  try {
-    app::RunProgram(session);
-  } catch (const console::ScriptExhausted&) {
-  }
-  std::filesystem::remove_all(dir);
-  return backend.frames();
+  return RecordRun(std::vector<console::Key>(kSession.begin(), kSession.end()),
+                   Frames::kAtWaitsAndPresents);
 }
 
 bool Shows(const Screen& screen, std::string_view text) {

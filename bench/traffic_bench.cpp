@@ -22,6 +22,7 @@
 #include "bench/ansi_terminal.hpp"
 #include "bench/curses_painter.hpp"
 #include "bench/pty_terminal.hpp"
+#include "bench/recorded_session.hpp"
 #include "bench/traffic_bound.hpp"
 #include "console/render_diff.hpp"
 #include "console/scripted_backend.hpp"
@@ -42,31 +43,6 @@ namespace {
 
 using console::Key;
 using console::Screen;
-
-// The screen at every key wait, with the key then given.
-class RecordingBackend : public console::Backend {
- public:
-  explicit RecordingBackend(std::vector<Key> keys) : keys_(keys.begin(), keys.end()) {}
-  Key WaitKey(const Screen& screen) override {
-    frames_.push_back(screen);
-    if (keys_.empty()) throw console::ScriptExhausted();
-    const Key key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-  void Present(const Screen&) override {}
-  void Bell() override {}
-  const std::vector<Screen>& frames() const { return frames_; }
-
- private:
-  std::deque<Key> keys_;
-  std::vector<Screen> frames_;
-};
-
-class NoPrinter : public output::Printer {
- public:
-  std::optional<std::string> Print(std::string_view) override { return std::nullopt; }
-};
 
 struct Change {
   std::string name;
@@ -112,19 +88,7 @@ std::vector<Change> RecordChanges() {
   std::vector<Key> keys;
   for (const Step& step : steps)
     keys.push_back(step.key);
-  std::string dir = (std::filesystem::temp_directory_path() / "quorva-traffic-XXXXXX").string();
-  if (::mkdtemp(dir.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  NoPrinter printer;
-  output::OutputFiles files(dir + "/", dir, printer);
-  RecordingBackend backend(keys);
-  console::Console console(backend);
-  shell::Session session{console, files};
-  try {
-    app::RunProgram(session);
-  } catch (const console::ScriptExhausted&) {
-  }
-  std::filesystem::remove_all(dir);
-  const std::vector<Screen>& frames = backend.frames();
+  const std::vector<Screen> frames = RecordRun(keys, Frames::kAtWaits);
   std::vector<Change> changes;
   for (std::size_t i = 0; i < steps.size() && i + 1 < frames.size(); ++i) {
     if (steps[i].name != nullptr) changes.push_back({steps[i].name, frames[i], frames[i + 1]});

@@ -105,6 +105,11 @@ prepare() {
   mount --bind /dev "$root/dev"
   mount --bind /dev/pts "$root/dev/pts"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # The root goes out through this machine's network: where node here trusts an extra certificate
+  # authority on that way (NODE_EXTRA_CA_CERTS), npm inside must trust it too.
+  if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f "$NODE_EXTRA_CA_CERTS" ]; then
+    cp "$NODE_EXTRA_CA_CERTS" "$root/root/extra-ca.pem"
+  fi
   # Installed services are not started inside the chroot (they would run on this machine).
   printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
   chmod 755 "$root/usr/sbin/policy-rc.d"
@@ -166,7 +171,9 @@ PYTHON
 }
 
 tests() {
-  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
+  local extra_ca=()
+  [ ! -f "$root/root/extra-ca.pem" ] || extra_ca=(NODE_EXTRA_CA_CERTS=/root/extra-ca.pem)
+  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 "${extra_ca[@]}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     bash -c 'cd /root/quorva && bash scripts/test.sh'
 }
